@@ -93,6 +93,7 @@ void TTreeScreen::prepare() {
   dFade = 0;
   fade = 1.0f;
   productsActive = 1;
+  releaseHand();
   _per = 0;
   _dper = 1.0f;
   hidePer = dHidePer = 1.0f;
@@ -244,7 +245,7 @@ void TTreeScreen::_updateSmoke() {
 void TTreeScreen::_drawOzdoby() {
   ITreeProfile& profile = services_.treeProfile();
   if (!profile.hasPlayer()) return;
-  queueDecorations(profile.decorations(), pickedOb.get());
+  queueDecorations(profile.decorations(), inHand());
   if (!pickedOb || !pickedOb->data) return;
   TTreeStage& stage = services_.treeStage();
   if (dKoszAlpha >= 1.0f) stage.actS = 0.5f;
@@ -257,7 +258,7 @@ void TTreeScreen::_drawChoinka() {
   ITreeProfile& profile = services_.treeProfile();
   static const std::vector<TElementChoinkiPtr> kNone;
   drawTreeAndDecorations(services_.treeStage(), profile.hasPlayer() ? profile.decorations() : kNone,
-                         pickedOb.get());
+                         inHand());
   const TMouse& mouse = screen_.mouse();
   if (pickedOb && pickedOb->data && !getChoinkaOVer2(mouse.x, mouse.y))
     _drawSign(*pickedOb->data, dKoszAlpha >= 1.0f ? 0.5f : 1.0f);
@@ -281,7 +282,7 @@ void TTreeScreen::_updateChoinka(int active) {
   // A copy: a decoration's update never changes the list, but a pick below may.
   const std::vector<TElementChoinkiPtr> all = profile.decorations();
   for (const auto& decoration : all)
-    if (decoration->update() == 1) overOb = decoration;
+    if (decoration.get() != inHand() && decoration->update() == 1) overOb = decoration;
   if (picked || pickedOb) overOb = nullptr;
   if (active && overOb && screen_.mouse().leftPressed) {
     pickObjectFromTree(overOb);

@@ -125,7 +125,14 @@ class TTreeScreen : public TEkran {
   void _updatePickedObject();
   void putProduct(const TElementDataPtr& data, int x, int y);
   void addToTree(const TElementChoinkiPtr& decoration);
+  void removeFromTree(const TElementChoinkiPtr& decoration);
   void dropHeld();
+  // Empties the hand; what was taken off the tree is still hanging where it was.
+  void releaseHand();
+  // The decoration of the tree that is in the hand (moved, or a chain being hung anew).
+  const TElementChoinki* inHand() const;
+  bool placeAllows(TElementData& data, int x, int y) const;
+  bool presentShows(TElementData& data, int x, int y) const;
   bool onLayers(int x, int y) const;
   void loadPictures();
   void clearMouseHit();
@@ -134,4 +141,6 @@ class TTreeScreen : public TEkran {
   ScreenContext& screen_;
   TreeScreenContext& services_;
   TElementDataPtr previousOver_;
+  // A chain taken off the tree stays on it, unseen, until its copy is hung or it is binned.
+  TElementChoinkiPtr takenChain_;
 };

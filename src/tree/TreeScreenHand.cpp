@@ -24,6 +24,7 @@ constexpr int kGroundTop = 490, kGroundBottom = 580;
 constexpr int kStarReach = 25;
 constexpr float kChainReach = 100;
 constexpr int kSparkleRadius = 15;
+constexpr int kBehindTreeLayer = 5;  // the draw-ordering layer under every tree layer
 
 bool isPresent(const TElementData& data) { return data.typ == "DEKOR"; }
 bool isChain(const TElementData* data) { return dynamic_cast<const TLancuchData*>(data); }
@@ -39,22 +40,32 @@ bool TTreeScreen::onLayers(int x, int y) const {
 
 bool TTreeScreen::getChoinkaOVer(int x, int y) const {
   if (!picked) return false;
-  if (isPresent(*picked)) return y >= kGroundTop && y <= kGroundBottom;
-  if (picked->isStar())
-    return std::abs(czubekX - x) < kStarReach && std::abs(czubekY - y) < kStarReach;
   if (isChain(picked.get()) && chainStep == 0 &&
       std::hypot(float(x) - xp, float(y) - yp) > kChainReach)
     return false;
-  return onLayers(x, y);
+  return placeAllows(*picked, x, y);
 }
 
 bool TTreeScreen::getChoinkaOVer2(int x, int y) const {
   if (!pickedOb || !pickedOb->data) return false;
-  const TElementData& data = *pickedOb->data;
-  if (isPresent(data)) return y >= kGroundTop && y <= kGroundBottom;
+  return placeAllows(*pickedOb->data, x, y);
+}
+
+bool TTreeScreen::placeAllows(TElementData& data, int x, int y) const {
+  if (isPresent(data)) return y >= kGroundTop && y <= kGroundBottom && presentShows(data, x, y);
   if (data.isStar())
     return std::abs(czubekX - x) < kStarReach && std::abs(czubekY - y) < kStarReach;
   return onLayers(x, y);
+}
+
+bool TTreeScreen::presentShows(TElementData& data, int x, int y) const {
+  if (data.obliczWarstwe(x, y) != kBehindTreeLayer) return true;
+  // Drawn behind the tree, a present must stand clear of it: neither its foot nor the middle
+  // of its picture under the branches, or it would be paid for and never seen.
+  const float s = TDekorData::groundScale(y);
+  const float middleX = float(platform::ImageWidth(data.gfx)) / 2 - float(data.hx);
+  const float middleY = float(platform::ImageHeight(data.gfx)) / 2 - float(data.hy);
+  return !onLayers(x, y) && !onLayers(x + int(middleX * s), y + int(middleY * s));
 }
 
 void TTreeScreen::_updatePicked() {
@@ -97,8 +108,26 @@ void TTreeScreen::addToTree(const TElementChoinkiPtr& decoration) {
   services_.treeProfile().decorations().push_back(decoration);
 }
 
-void TTreeScreen::dropHeld() {
+void TTreeScreen::removeFromTree(const TElementChoinkiPtr& decoration) {
+  auto& all = services_.treeProfile().decorations();
+  all.erase(std::remove(all.begin(), all.end(), decoration), all.end());
+}
+
+void TTreeScreen::releaseHand() {
   picked = nullptr;
+  pickedOb = nullptr;
+  takenChain_ = nullptr;
+  chainStep = 0;
+  xp = yp = 0;
+  przesuwamLancuch = 0;
+}
+
+const TElementChoinki* TTreeScreen::inHand() const {
+  return pickedOb ? pickedOb.get() : takenChain_.get();
+}
+
+void TTreeScreen::dropHeld() {
+  releaseHand();
   dHidePer = 1.0f;
   platform::FlushMouse();
   clearMouseHit();
@@ -149,16 +178,15 @@ void TTreeScreen::putLancuch(const TElementDataPtr& data, int x, int y) {
     xp = float(x);
     yp = float(y);
     chainStep = 0;
-  } else {
-    addToTree(createLancuch(std::dynamic_pointer_cast<TLancuchData>(data), float(int(xp)),
-                            float(int(yp)), float(x), float(y)));
-    picked = nullptr;
-    dHidePer = 1.0f;
-    xp = yp = 0;
-    przesuwamLancuch = 0;
+    platform::FlushMouse();
+    clearMouseHit();
+    return;
   }
-  platform::FlushMouse();
-  clearMouseHit();
+  // A chain taken off the tree leaves it only now, for the copy that takes its place.
+  if (takenChain_) removeFromTree(takenChain_);
+  addToTree(createLancuch(std::dynamic_pointer_cast<TLancuchData>(data), float(int(xp)),
+                          float(int(yp)), float(x), float(y)));
+  dropHeld();
 }
 
 void TTreeScreen::generateCreationParticles(int x, int y, int radius) {
@@ -184,11 +212,11 @@ void TTreeScreen::pickObjectFromTree(const TElementChoinkiPtr& element) {
   clearMouseHit();
   przesuwamLancuch = 0;
   if (!dynamic_cast<TLancuch*>(element.get())) return;
-  // A chain comes off the tree at once and is hung again with two clicks, free of charge.
-  auto& all = services_.treeProfile().decorations();
-  all.erase(std::remove(all.begin(), all.end(), element), all.end());
-  przesuwamLancuch = 1;
+  // A chain is hung again with two clicks, free of charge. Until then the old one stays on
+  // the player's tree (not drawn), so a right click, leaving or quitting keeps it there.
   pickProduct(element->data);
+  takenChain_ = element;
+  przesuwamLancuch = 1;
   pickedOb = nullptr;
 }
 
@@ -196,38 +224,28 @@ void TTreeScreen::_updatePickedObject() {
   dHidePer = 0;
   dKoszPer = 1.0f;
   if (dKoszAlpha == 1.0f) return;
+  // The decoration is drawn at the pointer but keeps its place on the tree until it is put
+  // down: a save meanwhile finds it where it was.
   const TMouse& mouse = screen_.mouse();
-  pickedOb->x = float(mouse.x);
-  pickedOb->y = float(mouse.y);
   if (!mouse.leftPressed || !getChoinkaOVer2(mouse.x, mouse.y)) return;
-  if (pickedOb->data && pickedOb->data->isStar()) {
-    pickedOb->x = float(czubekX);
-    pickedOb->y = float(czubekY);
-  }
-  pickedOb = nullptr;
-  clearMouseHit();
-  platform::FlushMouse();
-  dHidePer = 1.0f;
+  const bool star = pickedOb->data && pickedOb->data->isStar();
+  pickedOb->x = float(star ? czubekX : mouse.x);
+  pickedOb->y = float(star ? czubekY : mouse.y);
+  dropHeld();
   services_.treeSounds().playPut();
 }
 
 void TTreeScreen::wyrzuc() {
   platform::FlushMouse();
   clearMouseHit();
-  ITreeProfile& profile = services_.treeProfile();
-  if (pickedOb) {
-    auto& all = profile.decorations();
-    all.erase(std::remove(all.begin(), all.end(), pickedOb), all.end());
-    if (pickedOb->data) profile.addStars(pickedOb->data->cena);
-    pickedOb = nullptr;
-  } else if (picked) {
-    // Only a chain taken off the tree was paid for; a product from the shop was not yet.
-    if (isChain(picked.get()) && przesuwamLancuch) profile.addStars(picked->cena);
-    picked = nullptr;
-    chainStep = 0;
-    xp = yp = 0;
-    przesuwamLancuch = 0;
+  // What came off the tree leaves it and its price comes back; a product from the shop was
+  // not paid yet.
+  const TElementChoinkiPtr taken = pickedOb ? pickedOb : takenChain_;
+  if (taken) {
+    removeFromTree(taken);
+    if (taken->data) services_.treeProfile().addStars(taken->data->cena);
   }
+  releaseHand();
   services_.treeSounds().playPut();
   dHidePer = 1.0f;
 }

@@ -94,9 +94,12 @@ void TTreeScreen::_updateKategorie() {
   const TMouse& mouse = screen_.mouse();
   const float w = float(platform::ImageWidth(inactiveImg[0]));
   const float h = float(platform::ImageHeight(inactiveImg[0]));
+  // The tabs are hit where they are drawn: slid away with the panel, none can be chosen.
+  const float offset = float(panelOffset());
   overCat = nullptr;
   for (const auto& tab : services_.shop().kategorie)
-    if (mouse.inRect(float(int(tab->dim->x)), float(int(tab->dim->y)), w, h)) overCat = tab;
+    if (mouse.inRect(float(int(tab->dim->x + offset)), float(int(tab->dim->y)), w, h))
+      overCat = tab;
   if (overCat && mouse.leftPressed) pickCategory(overCat);
 }
 
@@ -218,10 +221,12 @@ void TTreeScreen::_updateProdukty() {
     const TMouse& mouse = screen_.mouse();
     const float w = float(platform::ImageWidth(pole)), h = float(platform::ImageHeight(pole));
     const auto shown = getVisibleProductsList();
+    // Slots are hit where they are drawn, so a panel slid away (the eye) sells nothing.
+    const float cx = float(kSlotHitX + panelOffset());
     for (size_t i = 0; i < shown.size(); ++i) {
       if (!canBeBought(*shown[i])) continue;
       const float cy = float(kSlotHitY + int(i) * platform::ImageHeight(pole));
-      if (mouse.inRect(float(kSlotHitX) - w / 2, cy - h / 2, w, h)) over = shown[i];
+      if (mouse.inRect(cx - w / 2, cy - h / 2, w, h)) over = shown[i];
     }
     if (over && mouse.leftPressed) {
       pickProduct(over);
@@ -274,9 +279,8 @@ void TTreeScreen::_controlKEYBOARD() {
 void TTreeScreen::_controlMOUSE() {
   const TMouse& mouse = screen_.mouse();
   if (mouse.rightPressed && picked) {
-    picked = nullptr;  // nothing was charged for it yet
-    chainStep = 0;
-    xp = yp = 0;
+    // Nothing was charged for a product yet; a chain taken off the tree is still on it.
+    releaseHand();
     dHidePer = 1.0f;
     return;
   }
@@ -294,6 +298,8 @@ void TTreeScreen::goExit() {
   _dper = 0;
   dKoszPer = 0;
   wynik = "MAIN-GAME";
+  // What is in the hand stays where it was on the tree (a new product was not paid yet).
+  releaseHand();
   services_.treeTutorial().closeHint();
   services_.treeProfile().saveProfile();
 }

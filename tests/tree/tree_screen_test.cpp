@@ -8,8 +8,10 @@
 #include "datafile/AssetNames.h"
 #include "platform/files.h"
 #include "support/TestScreenContext.h"
+#include "tree/DecorationFactory.h"
 #include "tree/ITreeProfile.h"
 #include "tree/ITreeSounds.h"
+#include "tree/TDekorData.h"
 #include "tree/TShopCatalogue.h"
 #include "tree/TTreeScreen.h"
 #include "tree/TreeFixture.h"
@@ -70,12 +72,17 @@ class TreeScreenTest : public ::testing::Test, public TreeScreenContext {
     mouse.rightPressed = right;
     ::testing::internal::CaptureStdout();
     screen._updatePer();
+    screen._updateKategorie();
     screen._updateProdukty();
     screen._updateChoinka(1);
     screen._updatePicked();
     screen._updateKosz();
     screen._controlMOUSE();
     ::testing::internal::GetCapturedStdout();
+  }
+  // Frames until the shop panel has slid all the way in (or out).
+  void slidePanel() {
+    for (int i = 0; i < 200 && screen.per != screen._dper * screen.dHidePer; ++i) frame(300, 300);
   }
   void choose(int tab) { screen.pickCategory(catalogue.kategorie[size_t(tab)]); }
   TElementDataPtr product(int tab, int index) {
@@ -98,6 +105,7 @@ class TreeScreenTest : public ::testing::Test, public TreeScreenContext {
 
 TEST_F(TreeScreenTest, ProductsTooDearAreNeitherHoveredNorTaken) {
   choose(0);
+  slidePanel();
   profile.starCount = 0;
   frame(50, 127, true);
   EXPECT_FALSE(screen.over);
@@ -151,13 +159,15 @@ TEST_F(TreeScreenTest, ChainIsPaidOnItsSecondClickAndMovedForFree) {
   ASSERT_EQ(profile.tree.size(), 1u);
   EXPECT_EQ(profile.starCount, 100 - chain->cena);
 
-  // Taken off the tree and hung again: free.
+  // Taken off the tree and hung again: free. The old one stays until the new one is hung.
   screen.pickObjectFromTree(profile.tree[0]);
-  EXPECT_TRUE(profile.tree.empty());
+  EXPECT_EQ(profile.tree.size(), 1u);
   EXPECT_EQ(screen.picked, chain);
   frame(kTreeX - 30, kTreeY, true);
-  frame(kTreeX + 30, kTreeY, true);
   EXPECT_EQ(profile.tree.size(), 1u);
+  frame(kTreeX + 30, kTreeY, true);
+  ASSERT_EQ(profile.tree.size(), 1u);
+  EXPECT_EQ(profile.tree[0]->getPosString(), "428.000000 330.000000 488.000000 330.000000");
   EXPECT_EQ(profile.starCount, 100 - chain->cena);
 
   // Taken off and thrown away: refunded. A new chain binned between its clicks: nothing.
@@ -183,27 +193,125 @@ TEST_F(TreeScreenTest, RightClickDropsOnlyAHeldProduct) {
   frame(kTreeX + 10, kTreeY + 5, true);
   EXPECT_FALSE(screen.pickedOb);
   EXPECT_FLOAT_EQ(profile.tree[0]->x, float(kTreeX + 10));
-  // A chain taken off the tree and dropped with a right click is gone, without a refund.
+  // A chain taken off the tree and dropped with a right click goes back where it was.
   screen.pickProduct(catalogue.catalogueLancuchy.front());
   frame(kTreeX - 30, kTreeY, true);
   frame(kTreeX + 30, kTreeY, true);
   const int paid = profile.starCount;
   EXPECT_LT(paid, stars);
-  screen.pickObjectFromTree(profile.tree.back());
+  const TElementChoinkiPtr chain = profile.tree.back();
+  const std::string ends = chain->getPosString();
+  screen.pickObjectFromTree(chain);
   frame(0, 0, false, true);
   EXPECT_FALSE(screen.picked);
-  EXPECT_EQ(profile.tree.size(), 1u);
+  ASSERT_EQ(profile.tree.size(), 2u);
+  EXPECT_EQ(profile.tree.back()->getPosString(), ends);
   EXPECT_EQ(profile.starCount, paid);
 }
 
-TEST_F(TreeScreenTest, PresentsStandOnlyOnTheGround) {
+// Whatever the hand holds, the player's tree keeps the decoration at the place it was taken
+// from until it is put somewhere else: a save at any moment (a quit included) finds it there.
+TEST_F(TreeScreenTest, ADecorationInTheHandStaysWhereItWasUntilItIsPut) {
+  choose(4);
+  const auto productOf = [&](const std::string& typ) {
+    for (const auto& tab : catalogue.kategorie)
+      for (const auto& p : tab->produkty)
+        if (p->typ == typ && !p->isStar()) return p;
+    return TElementDataPtr{};
+  };
+  TElementDataPtr star;
+  for (const auto& p : catalogue.catalogueOzdobki)
+    if (p->isStar()) star = p;
+  ASSERT_TRUE(star);
+  const struct {
+    TElementDataPtr product;
+    int x, y;
+  } kinds[] = {{productOf("BOMBKA"), kTreeX, kTreeY},  {productOf("OZDOBA"), kTreeX, kTreeY},
+               {star, screen.czubekX, screen.czubekY}, {productOf("LAMPKA"), kTreeX, kTreeY},
+               {productOf("DEKOR"), kTreeX, 560},      {productOf("LANCUCH"), kTreeX - 30, kTreeY}};
+  enum class End { RightClick, RefusedPlace, Play, Bin };
+  for (const auto& kind : kinds) {
+    for (End end : {End::RightClick, End::RefusedPlace, End::Play, End::Bin}) {
+      ASSERT_TRUE(kind.product);
+      SCOPED_TRACE(kind.product->typ + (kind.product->isStar() ? " star" : "") + " ending " +
+                   std::to_string(int(end)));
+      profile.tree.clear();
+      profile.starCount = 1000;
+      screen.prepare();
+      screen.fade = 0;
+      screen.pickProduct(kind.product);
+      frame(kind.x, kind.y, true);
+      if (screen.picked) frame(kind.x + 60, kind.y, true);  // a chain's second end
+      ASSERT_EQ(profile.tree.size(), 1u);
+      const TElementChoinkiPtr hung = profile.tree[0];
+      const std::string place = hung->getPosString();
+      const int stars = profile.starCount;
+      const int saves = profile.saves;
+
+      screen.pickObjectFromTree(hung);
+      frame(kind.x + 15, kind.y - 15);  // carried about
+      ASSERT_EQ(profile.tree.size(), 1u);
+      EXPECT_EQ(profile.tree[0]->getPosString(), place);
+      switch (end) {
+        case End::RightClick:
+          frame(kind.x + 15, kind.y - 15, false, true);
+          break;
+        case End::RefusedPlace:
+          frame(790, 20, true);
+          break;
+        case End::Play:
+          screen.goExit();
+          break;
+        case End::Bin:
+          screen.wyrzuc();
+          break;
+      }
+      if (end == End::Bin) {
+        EXPECT_TRUE(profile.tree.empty());
+        EXPECT_EQ(profile.starCount, stars + kind.product->cena);
+        continue;
+      }
+      ASSERT_EQ(profile.tree.size(), 1u);
+      EXPECT_EQ(profile.tree[0]->getPosString(), place);
+      EXPECT_EQ(profile.starCount, stars);
+      if (end == End::Play) {
+        EXPECT_EQ(profile.saves, saves + 1);
+        EXPECT_FALSE(screen.picked || screen.pickedOb);
+      }
+      // The next visit begins with an empty hand.
+      screen.prepare();
+      EXPECT_FALSE(screen.picked || screen.pickedOb);
+      EXPECT_EQ(profile.tree[0]->getPosString(), place);
+    }
+  }
+}
+
+TEST_F(TreeScreenTest, PresentsStandOnlyOnTheGroundWhereTheTreeHidesNoneOfThem) {
   choose(4);
   const auto present = product(4, 0);
+  // Off to the side of the tree, on the ground between y 490 and 580.
   for (const auto& [y, put] : {std::pair{489, false}, {490, true}, {580, true}, {581, false}}) {
     SCOPED_TRACE(y);
     screen.pickProduct(present);
-    EXPECT_EQ(screen.getChoinkaOVer(300, y), put);
+    EXPECT_EQ(screen.getChoinkaOVer(200, y), put);
     screen.picked = nullptr;
+  }
+  // Up to y 520 a present stands behind the tree: not where the tree would hide it. Lower
+  // down it stands in front.
+  const struct {
+    int x, y;
+    bool put;
+  } places[] = {{kTreeX, 495, false}, {kTreeX, 520, false}, {kTreeX - 100, 505, false},
+                {kTreeX, 521, true},  {kTreeX, 560, true},  {200, 505, true}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+    screen.pickProduct(present);
+    EXPECT_EQ(screen.getChoinkaOVer(place.x, place.y), place.put);
+    screen.picked = nullptr;
+    // A present moved about the ground follows the same rule.
+    screen.pickedOb = createDekor(std::dynamic_pointer_cast<TDekorData>(present), 200, 560);
+    EXPECT_EQ(screen.getChoinkaOVer2(place.x, place.y), place.put);
+    screen.pickedOb = nullptr;
   }
 }
 
@@ -242,6 +350,27 @@ TEST_F(TreeScreenTest, EyeHidesThePanelUntilTheNextClick) {
   EXPECT_EQ(screen.dHidePer, 0);
   frame(300, 300, true);
   EXPECT_EQ(screen.dHidePer, 1.0f);
+}
+
+TEST_F(TreeScreenTest, NothingOfAHiddenShopCanBeTaken) {
+  choose(0);
+  slidePanel();
+  ASSERT_EQ(screen.per, 1.0f);
+  frame(50, 127);
+  EXPECT_EQ(screen.over, product(0, 0));
+  // The eye slides the panel away: where the products stood there is only the landscape.
+  screen.goEye();
+  slidePanel();
+  ASSERT_EQ(screen.per, 0.0f);
+  for (const auto& tab : {catalogue.kategorie[1], catalogue.kategorie[2]}) {
+    frame(int(tab->dim->x) + 5, int(tab->dim->y) + 5, true);
+    EXPECT_EQ(screen.pickedCat, catalogue.kategorie[0]);
+    screen.dHidePer = 0;
+  }
+  frame(50, 127, true);
+  EXPECT_FALSE(screen.over);
+  EXPECT_FALSE(screen.picked);
+  EXPECT_EQ(profile.starCount, 100);
 }
 
 TEST_F(TreeScreenTest, LeavingSavesTheProfileAndFadesOut) {
