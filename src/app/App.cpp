@@ -74,7 +74,8 @@ void App::createSingletons() {
   mainMenu_ = std::make_unique<TMainMenu>(MainMenuServices{
       *this, *treeScreen_, *profiles_, *options_, *globalSnd_, *pickMode_, *credits_});
   loseScreen_ = std::make_unique<TLoseScreen>(*this, *mainGame_);
-  winScreen_ = std::make_unique<TWinScreen>(*this, *mainGame_, *profiles_);
+  winScreen_ = std::make_unique<TWinScreen>(*this, *mainGame_, *profiles_,
+                                            [this] { quest_->wonLevelPaid(); });
   inGameMenu_ = std::make_unique<TInGameMenu>(*this, *mainGame_, *options_);
   overlays_ = std::make_unique<TGameOverlays>(*inGameMenu_, *loseScreen_, *winScreen_);
   tutorialWorld_ = std::make_unique<TutorialWorld>(*mainGame_, *treeScreen_, *profiles_);

@@ -3,20 +3,38 @@
 #include "match3/TMainGame.h"
 #include "player/TProfileManager.h"
 
+void ProfileQuest::advance(TProfile& profile) {
+  profile.QUEST_nextLevel();
+  profiles_.saveAll();
+}
+
+void ProfileQuest::handOver(TProfile& profile) {
+  game_.setLevel(profile.questLevel);
+  game_.setStartData();
+}
+
 void ProfileQuest::restartCurrentLevel() {
-  if (!profiles_.profile) return;
+  TProfile* profile = profiles_.profile.get();
+  if (!profile) return;
   // One step back and forward again loads the same level afresh.
-  profiles_.profile->nrLeveluQuest -= 1;
-  prepareNextLevel();
+  profile->nrLeveluQuest -= 1;
+  advance(*profile);
+  handOver(*profile);
+}
+
+void ProfileQuest::wonLevelPaid() {
+  // Saved with the rewards just added: a quit from now on keeps the win and the next level
+  // together, and the level is neither played nor paid again.
+  if (TProfile* profile = profiles_.profile.get()) advance(*profile);
 }
 
 void ProfileQuest::prepareNextLevel() {
   TProfile* profile = profiles_.profile.get();
   if (!profile) return;
-  profile->QUEST_nextLevel();
-  profiles_.saveAll();
-  game_.setLevel(profile->questLevel);
-  game_.setStartData();
+  // Still on the level just played: the win was not paid through the summary, so the quest
+  // has not moved on yet.
+  if (game_.level == profile->questLevel) advance(*profile);
+  handOver(*profile);
 }
 
 void ProfileQuest::resume() {
@@ -24,10 +42,7 @@ void ProfileQuest::resume() {
   if (!profile) return;
   // A saved level that could not be read back: its position is played afresh.
   if (!profile->questLevel) profile->QUEST_getLevelAndZestaw();
-  if (game_.level != profile->questLevel) {
-    game_.setLevel(profile->questLevel);
-    game_.setStartData();
-  }
+  if (game_.level != profile->questLevel) handOver(*profile);
 }
 
 void ProfileQuest::startNew() {
@@ -36,6 +51,5 @@ void ProfileQuest::startNew() {
   profile->QUEST_startNew();
   profiles_.saveAll();
   profile->QUEST_getLevelAndZestaw();
-  game_.setLevel(profile->questLevel);
-  game_.setStartData();
+  handOver(*profile);
 }

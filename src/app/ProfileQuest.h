@@ -5,6 +5,7 @@
 #include "app/QuestBook.h"
 
 class TMainGame;
+class TProfile;
 class TProfileManager;
 
 class ProfileQuest : public QuestBook {
@@ -15,8 +16,13 @@ class ProfileQuest : public QuestBook {
   void resume() override;
   void startNew() override;
   void prepareNextLevel() override;
+  void wonLevelPaid() override;
 
  private:
+  // One level on, saved.
+  void advance(TProfile& profile);
+  // The main game plays the profile's level from its start.
+  void handOver(TProfile& profile);
   TProfileManager& profiles_;
   TMainGame& game_;
 };

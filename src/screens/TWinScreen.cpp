@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "datafile/AssetNames.h"
 #include "datafile/TTxtFile.h"
@@ -38,8 +39,9 @@ struct TWinScreen::Row {
   bool large;  // the stars earned, in the larger font
 };
 
-TWinScreen::TWinScreen(ScreenContext& screen, TMainGame& game, TProfileManager& profiles)
-    : TEkran(screen), screen_(screen), game_(game), profiles_(profiles) {
+TWinScreen::TWinScreen(ScreenContext& screen, TMainGame& game, TProfileManager& profiles,
+                       PaidStep paid)
+    : TEkran(screen), screen_(screen), game_(game), profiles_(profiles), paid_(std::move(paid)) {
   id = "WinScreen";
 }
 
@@ -173,6 +175,9 @@ void TWinScreen::pay(int earned) {
   if (!profiles_.profile) return;
   profiles_.profile->stars += earned;
   profiles_.profile->score += game_.punktyZebrane;
+  // Before the player sees a single letter: a quit during the summary must find the rewards
+  // and the next level saved together, or the level would be played and paid again.
+  if (paid_) paid_();
 }
 
 // ---- Frames ---------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,9 @@ class TProfileManager;
 
 // The summary of a won level: a panel spins in over the game and the counts of stars
 // collected, the time bonus, the points bonus and the stars earned fly onto it letter by
-// letter. The stars earned and the points go into the current profile as the screen opens.
-// A click or Escape sends the letters back; the screen ends when the last one has left.
+// letter. The stars earned and the points go into the current profile as the screen opens,
+// and the quest moves on with them in the same step. A click or Escape sends the letters
+// back; the screen ends when the last one has left.
 class TWinScreen : public TEkran {
  public:
   platform::Image img;
@@ -21,9 +23,14 @@ class TWinScreen : public TEkran {
   std::shared_ptr<TBMFont> font1, font2;
   std::string txtStarsCollected, txtTimeBonus, txtScoreBonus, txtEarnedStars, txtClick;
 
+  // Runs right after the rewards are added: moves the quest on to the next level and saves
+  // both together.
+  using PaidStep = std::function<void()>;
+
   // screen: the frame and GUI services; game: the won level, drawn behind; profiles: whose
-  // current profile is paid. All outlive the screen.
-  TWinScreen(ScreenContext& screen, TMainGame& game, TProfileManager& profiles);
+  // current profile is paid; paid: the quest's step that goes with the payment. All outlive
+  // the screen.
+  TWinScreen(ScreenContext& screen, TMainGame& game, TProfileManager& profiles, PaidStep paid);
 
   void setup() override;
   virtual void _drawBack();
@@ -54,6 +61,7 @@ class TWinScreen : public TEkran {
   ScreenContext& screen_;
   TMainGame& game_;
   TProfileManager& profiles_;
+  PaidStep paid_;
   int earned_ = 0;
   bool leaving_ = false;
 };

@@ -104,3 +104,31 @@ TEST_F(ProfileQuestTest, LevelsFollowAndALostLevelComesBackOnResume) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileQuestTest, AWinPaidByTheSummaryMovesTheQuestOnOnceAndSavesBoth) {
+  TProfile& profile = *manager->profile;
+  quietly([&] { quest->startNew(); });
+  const auto won = game->level;
+  ASSERT_TRUE(won);
+  profile.stars += 7;  // the summary's rewards
+  quietly([&] { quest->wonLevelPaid(); });
+  EXPECT_EQ(profile.nrLeveluQuest, 2);
+  EXPECT_EQ(game->level, won);  // the won board stays behind the summary
+
+  // What a quit right now leaves on disk: the stars and the next level together.
+  auto next = std::make_unique<TProfileManager>(context, *this, dialogs);
+  quietly([&] { next->loadProfiles(); });
+  ASSERT_TRUE(next->profile);
+  EXPECT_EQ(next->profile->stars, 17);
+  EXPECT_EQ(next->profile->nrLeveluQuest, 2);
+
+  // The flow then hands the next level over without moving on a second time.
+  quietly([&] { quest->prepareNextLevel(); });
+  EXPECT_EQ(profile.nrLeveluQuest, 2);
+  EXPECT_EQ(game->level, profile.questLevel);
+  EXPECT_NE(game->level, won);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "datafile/TRCMFile.h"
 #include "e2e/GameRun.h"
 #include "platform/platform.h"
 #include "player/SoundFixture.h"
@@ -59,6 +60,42 @@ TEST(QuestEndToEnd, AFirstStartPlaysTheQuestLevelByLevel) {
        start += oneSecond)
     EXPECT_GT(soundtest::rmsDb(wav.samples, start, start + oneSecond), -50.0)
         << "silent second at " << start / oneSecond;
+}
+
+// A won level's stars and the step to the next level are saved together: a quit before the
+// summary keeps neither (the level is played again and paid once), a quit while the summary
+// counts keeps both (the next start plays the next level and pays nothing twice).
+TEST(QuestEndToEnd, AQuitAroundAWinKeepsThePayAndTheNextLevelTogether) {
+  // The first bauble leaves 2 of the quest's 10 stars; the developer's key wins at frame 250
+  // of the level, and its summary opens about 2 seconds later.
+  const struct {
+    const char* when;
+    const char* quit;
+    bool paid;
+  } quits[] = {
+      {"in the two seconds before the summary", "300 close\n", false},
+      {"while the summary counts", "450 close\n", true},
+      {"at Alt+F4 on the summary", "520 keydown 164\n522 key 115\n", true},
+  };
+  for (const auto& quit : quits) {
+    SCOPED_TRACE(quit.when);
+    e2e::GameRun run;
+    run.allowCheats();
+    const std::string out =
+        run.run("", e2e::kFirstStartPlay + 800,
+                e2e::firstStartToLevel(std::string("250 keydown 87\n252 keyup 87\n") + quit.quit));
+    EXPECT_EQ(run.exitCode(), 0) << out;
+    EXPECT_EQ(out.find("WHERE : GET-NEXT-QUEST-LEVEL"), std::string::npos) << out;
+    const std::string folder = run.path("xdg") + "/Glimmerfir/Profiles/65-78-78-/";
+    TRCMFile saved(folder + "profile.dat");
+    TRCMFile level(folder + "questlevel.lvl");
+    EXPECT_EQ(saved.getFloat("Profile::nrLeveluQuest"), quit.paid ? 2.0f : 1.0f);
+    EXPECT_EQ(level.getString("Level::id"), quit.paid ? "QUEST-2" : "QUEST-1");
+    if (quit.paid)
+      EXPECT_GT(saved.getFloat("Profile::stars"), 2.0f);
+    else
+      EXPECT_EQ(saved.getFloat("Profile::stars"), 2.0f);
+  }
 }
 
 TEST(QuestEndToEnd, EscapeInTheMainMenuEndsTheGame) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Paths.h"
@@ -42,7 +43,10 @@ class WinScreenTest : public testsupport::AppFixture {
     AppFixture::SetUp();
     if (HasFatalFailure()) return;
     App& app = App::get();
-    app.winScreen().setup();
+    // The quest's step that goes with the payment records the stars it finds paid.
+    win_ = std::make_unique<TWinScreen>(app, app.mainGame(), app.profiles(),
+                                        [this] { paidSteps.push_back(profile().stars); });
+    win_->setup();
     app.profiles().profile = std::make_shared<TProfile>(app);
     profile().stars = 10;
     profile().score = 1000;
@@ -50,11 +54,12 @@ class WinScreenTest : public testsupport::AppFixture {
   }
   void TearDown() override {
     flyTexts.clear();
+    win_.reset();
     AppFixture::TearDown();
   }
 
   TProfile& profile() { return *App::get().profiles().profile; }
-  TWinScreen& screen() { return App::get().winScreen(); }
+  TWinScreen& screen() { return *win_; }
   void won(int mode, int stars, int points, int secondsLeft) {
     profile().mode = mode;
     TMainGame& game = App::get().mainGame();
@@ -72,6 +77,11 @@ class WinScreenTest : public testsupport::AppFixture {
     for (const auto& [x, q] : byX) text += q;
     return text;
   }
+
+  std::vector<int> paidSteps;
+
+ private:
+  std::unique_ptr<TWinScreen> win_;
 };
 
 TEST_F(WinScreenTest, ATimedWinShowsFourRowsAndPaysWhatItShows) {
@@ -85,6 +95,8 @@ TEST_F(WinScreenTest, ATimedWinShowsFourRowsAndPaysWhatItShows) {
   EXPECT_EQ(screen().earnedStars(), 6);
   EXPECT_EQ(profile().stars, 16);
   EXPECT_EQ(profile().score, 2250);
+  // The quest moves on once, with the stars already paid: a save there keeps both.
+  EXPECT_EQ(paidSteps, std::vector<int>{16});
 }
 
 TEST_F(WinScreenTest, ARelaxedWinHasNoTimeRowAndAZeroBonusStillShows) {
@@ -103,6 +115,7 @@ TEST_F(WinScreenTest, EachOpeningPaysOnceAndAnEarlyClickSendsEveryLetterBack) {
   screen().prepare();
   screen().prepare();  // the next win: the letters are laid anew, not added to the last ones
   EXPECT_EQ(profile().stars, 14);
+  EXPECT_EQ(paidSteps, (std::vector<int>{12, 14}));
   const size_t letters = flyTexts.size();
   EXPECT_EQ(row(200), screen().txtStarsCollected + "2");
   // Nothing has flown yet when the player leaves: every letter turns back from its place.
