@@ -39,3 +39,5 @@ foreach(script ${shot_scripts})
   list(APPEND GLIMMERFIR_SCREENSHOTS ${shot})
 endforeach()
 add_custom_target(screenshots ALL DEPENDS ${GLIMMERFIR_SCREENSHOTS})
+# A script's first line is read here: a change to it configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shot_scripts})
