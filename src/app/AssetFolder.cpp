@@ -24,7 +24,11 @@ std::vector<std::string> AssetFolder::candidates(const std::string& workingFolde
   std::vector<std::string> folders{workingFolder};
   if (executableFolder.empty()) return folders;
   const fs::path bin(executableFolder);
-  for (const fs::path& folder : {bin / ".." / "share" / "glimmerfir", bin / "assets"}) {
+  // <prefix>/bin with <prefix>/share/glimmerfir, as `cmake --install` lays it out; the
+  // Debian package's /usr/games with /usr/share/games/glimmerfir; the build's assets folder.
+  const fs::path share = bin / ".." / "share";
+  for (const fs::path& folder :
+       {share / "glimmerfir", share / "games" / "glimmerfir", bin / "assets"}) {
     const std::string path = folder.lexically_normal().string();
     if (path != workingFolder) folders.push_back(path);
   }

@@ -5,7 +5,8 @@
 
 // Finds the folder of the game's pictures, sounds and data, and makes it the working directory
 // (every asset path is relative to it). Tried in order: the working directory itself, the
-// installed data folder beside the executable (<bin>/../share/glimmerfir), and the build's
+// installed data folder beside the executable (<bin>/../share/glimmerfir, or
+// <bin>/../share/games/glimmerfir for a game installed under /usr/games), and the build's
 // asset folder beside it (<build>/assets).
 class AssetFolder {
  public:

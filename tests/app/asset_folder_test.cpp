@@ -13,18 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An installed tree (<root>/prefix/bin, <root>/prefix/share/glimmerfir), a build tree
+// An installed tree (<root>/prefix/bin, <root>/prefix/share/glimmerfir), a tree laid out as
+// Debian lays out games (<root>/usr/games, <root>/usr/share/games/glimmerfir), a build tree
 // (<root>/build with its assets folder) and an unrelated working folder.
 struct Layout {
   testsupport::TempDir root;
   std::string work = root / "work";
   std::string bin = root / "prefix/bin";
   std::string share = root / "prefix/share/glimmerfir";
+  std::string games = root / "usr/games";
+  std::string gamesShare = root / "usr/share/games/glimmerfir";
   std::string build = root / "build";
   std::string buildAssets = root / "build/assets";
 
   Layout() {
-    for (const std::string& folder : {work, bin, share, build, buildAssets})
+    for (const std::string& folder : {work, bin, share, games, gamesShare, build, buildAssets})
       fs::create_directories(folder);
   }
   // Makes `folder` look like an asset folder.
@@ -36,14 +39,20 @@ struct Layout {
 TEST(AssetFolder, TriesTheWorkingFolderThenTheInstalledDataThenTheBuildFolder) {
   Layout l;
   EXPECT_EQ(AssetFolder::candidates(l.work, l.bin),
-            (std::vector<std::string>{l.work, l.share, l.bin + "/assets"}));
+            (std::vector<std::string>{l.work, l.share, l.root / "prefix/share/games/glimmerfir",
+                                      l.bin + "/assets"}));
+  EXPECT_EQ(AssetFolder::candidates(l.work, l.games),
+            (std::vector<std::string>{l.work, l.root / "usr/share/glimmerfir", l.gamesShare,
+                                      l.games + "/assets"}));
   EXPECT_EQ(AssetFolder::candidates(l.work, l.build),
-            (std::vector<std::string>{l.work, l.root / "share/glimmerfir", l.buildAssets}));
+            (std::vector<std::string>{l.work, l.root / "share/glimmerfir",
+                                      l.root / "share/games/glimmerfir", l.buildAssets}));
   // The executable's place unknown: only the working folder.
   EXPECT_EQ(AssetFolder::candidates(l.work, ""), std::vector<std::string>{l.work});
   // Started inside the build's asset folder: tried once.
   EXPECT_EQ(AssetFolder::candidates(l.buildAssets, l.build),
-            (std::vector<std::string>{l.buildAssets, l.root / "share/glimmerfir"}));
+            (std::vector<std::string>{l.buildAssets, l.root / "share/glimmerfir",
+                                      l.root / "share/games/glimmerfir"}));
 }
 
 TEST(AssetFolder, TheFirstFolderHoldingTheAssetsWins) {
@@ -63,6 +72,10 @@ TEST(AssetFolder, TheFirstFolderHoldingTheAssetsWins) {
        &Layout::bin,
        {&Layout::share, &Layout::buildAssets},
        &Layout::share},
+      {"game installed under games from an unrelated folder",
+       &Layout::games,
+       {&Layout::gamesShare, &Layout::buildAssets},
+       &Layout::gamesShare},
       {"build's game from an unrelated folder",
        &Layout::build,
        {&Layout::buildAssets},
@@ -81,7 +94,7 @@ TEST(AssetFolder, TheFirstFolderHoldingTheAssetsWins) {
 
 TEST(AssetFolder, TheMessageNamesEveryFolderTried) {
   const std::vector<std::string> tried{"/home/someone", "/opt/game/share/glimmerfir",
-                                       "/opt/game/bin/assets"};
+                                       "/opt/game/share/games/glimmerfir", "/opt/game/bin/assets"};
   const std::string message = AssetFolder::notFoundMessage(tried);
   EXPECT_NE(message.find(assets::ASSET_FOLDER_MARKER), std::string::npos);
   for (const std::string& folder : tried)

@@ -184,6 +184,10 @@ TEST_P(GeneratedFont, IsCompleteAndConsistentWithItsPages) {
     EXPECT_GT(f.Width[f.FindChar(c)], 0);
     EXPECT_GT(f.Height[f.FindChar(c)], 0);
   }
+  // A font made from a typeface with reserved names goes by its own name.
+  const std::string text(bytes.begin(), bytes.end());
+  for (const char* reserved : {"Dosis", "Lobster"})
+    EXPECT_EQ(text.find(reserved), std::string::npos) << reserved;
   // Kerning comes from the face and only names glyphs the font has (the reader keeps a pair
   // only under a glyph of the font, so the first character is known).
   std::map<std::pair<int, int>, int> kerning = kerningPairs(f);
@@ -191,6 +195,18 @@ TEST_P(GeneratedFont, IsCompleteAndConsistentWithItsPages) {
   for (const auto& [pair, amount] : kerning) {
     EXPECT_TRUE(has(pair.second)) << pair.first << " " << pair.second;
     EXPECT_NE(amount, 0);
+  }
+}
+
+// Every folder of font files carries the typeface's copyright notice and licence beside them.
+TEST(GameFontFolders, CarryTheTypefaceNotice) {
+  for (const char* folder : {"/gfx/fonts/", "/gfx/gui/enterText/"}) {
+    const std::string dir = std::string(GLIMMERFIR_ASSET_DIR) + folder;
+    EXPECT_FALSE(fileBytes(dir + "bluehigh.ttf").empty()) << folder;
+    const std::vector<uint8_t> notice = fileBytes(dir + "typeface-copyright.txt");
+    const std::string text(notice.begin(), notice.end());
+    EXPECT_NE(text.find("Copyright"), std::string::npos) << folder;
+    EXPECT_NE(text.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos) << folder;
   }
 }
 

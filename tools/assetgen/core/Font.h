@@ -14,6 +14,10 @@ inline const char* const UI_BOLD = "/usr/share/fonts/opentype/dosis/Dosis-Bold.o
 inline const char* const UI_EXTRABOLD = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 inline const char* const TEXT_MEDIUM = "/usr/share/fonts/opentype/dosis/Dosis-Medium.otf";
 inline const char* const TEXT_SEMIBOLD = "/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf";
+// The copyright notice and licence of the typeface the game's font files are copied or baked
+// from; it travels beside them.
+inline const char* const UI_NOTICE = "/usr/share/doc/fonts-dosis/copyright";
+inline const char* const NOTICE_NAME = "typeface-copyright.txt";
 }  // namespace fonts
 
 // A Cairo font face for a font file; null when the file cannot be read. Faces are cached for

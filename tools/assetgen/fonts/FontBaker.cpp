@@ -208,7 +208,8 @@ bool FontBaker::bake(Output& out, const std::string& folder, const std::string& 
   font.info.fontSize = style.fontSize;
   font.info.bold = style.bold;
   font.info.smooth = true;
-  font.info.name = ft.face->family_name ? ft.face->family_name : name;
+  // A font made from another may not carry the source's reserved names: it goes by its own.
+  font.info.name = name;
   font.common.lineHeight = static_cast<uint16_t>(std::lround(fe.height));
   font.common.base = static_cast<uint16_t>(base);
   font.common.scaleW = static_cast<uint16_t>(pageWidth);

@@ -1,4 +1,6 @@
 // The game's bitmap fonts and the TrueType file its dialogs load.
+#include <string>
+
 #include "core/Font.h"
 #include "core/Registry.h"
 #include "fonts/FontBaker.h"
@@ -67,9 +69,13 @@ void makeTutorial(assetgen::Output& out) {
 }
 ASSETGEN_REGISTER("font tutorial", makeTutorial);
 
+// Each folder of font files (the copies and the bitmap fonts baked from the same typeface)
+// carries the typeface's copyright notice and licence.
 void copyDialogFont(assetgen::Output& out) {
-  out.copyFile(assetgen::fonts::UI_BOLD, "gfx/gui/enterText/bluehigh.ttf");
-  out.copyFile(assetgen::fonts::UI_BOLD, "gfx/fonts/bluehigh.ttf");
+  for (const std::string folder : {"gfx/gui/enterText/", "gfx/fonts/"}) {
+    out.copyFile(assetgen::fonts::UI_BOLD, folder + "bluehigh.ttf");
+    out.copyFile(assetgen::fonts::UI_NOTICE, folder + assetgen::fonts::NOTICE_NAME);
+  }
 }
 ASSETGEN_REGISTER("font bluehigh.ttf", copyDialogFont);
 
