@@ -4,6 +4,7 @@
 // again by its kind and id.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "datafile/TRCMFile.h"
@@ -61,14 +62,18 @@ void CheckShop(const TShopCatalogue& shop) {
   TRCMFile tabs("data/kategorie.dat");
   Check(shop.kategorie.size() <= ItemsIn(tabs, "kategorie"));
   size_t listed = 0;
+  std::map<int, size_t> held;  // by tab id: items its product file holds (each file read once)
   for (const auto& tab : shop.kategorie) {
     listed += tab->produkty.size();
     if (tab->id < 1 || tab->id > 5) {
       Check(tab->produkty.empty());
       continue;
     }
-    TRCMFile products(kFiles[tab->id]);
-    Check(tab->produkty.size() <= ItemsIn(products, kGroups[tab->id]));
+    if (!held.count(tab->id)) {
+      TRCMFile products(kFiles[tab->id]);
+      held[tab->id] = ItemsIn(products, kGroups[tab->id]);
+    }
+    Check(tab->produkty.size() <= held[tab->id]);
     for (const auto& product : tab->produkty) {
       Check(product && product->gfx);
       const TElementDataPtr found = FindAgain(shop, tab->id, product->id);
