@@ -48,12 +48,26 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
+// Moves pos past the "}" that closes a body opened just before it.
+void skipBody(const Tokens& t, size_t& pos) {
+  for (int depth = 1; pos < t.size() && depth > 0; ++pos) {
+    if (t[pos] == "{") ++depth;
+    if (t[pos] == "}") --depth;
+  }
+}
+
 // Reads a nested body from pos (just after its "{") up to its "}", leaving pos after it.
+// Bodies nested deeper than kMaxGuiNesting are skipped: a damaged file must not exhaust the
+// stack of this reader (or of the objects' destruction).
 std::shared_ptr<TSmallObject> readNested(const Tokens& t, size_t& pos, const std::string& typ,
-                                         const std::string& name) {
+                                         const std::string& name, int depth) {
   auto object = std::make_shared<TSmallObject>();
   object->_typ = typ;
   object->_name = name;
+  if (depth > kMaxGuiNesting) {
+    skipBody(t, pos);
+    return object;
+  }
   while (pos < t.size() && t[pos] != "}") {
     if (pos + 2 < t.size() && t[pos + 1] == "=") {
       object->_tokeny.push_back(TSimpleEntry{t[pos], t[pos + 2]});
@@ -62,7 +76,7 @@ std::shared_ptr<TSmallObject> readNested(const Tokens& t, size_t& pos, const std
       const std::string& key = t[pos];
       const std::string& inner = t[pos + 1];
       pos += 3;  // KEY NAME {
-      object->_tokeny.push_back(readNested(t, pos, key, inner));
+      object->_tokeny.push_back(readNested(t, pos, key, inner, depth + 1));
     } else {
       pos = t.size();
     }
@@ -92,7 +106,7 @@ GuiDeclaration parseGuiDeclaration(const Tokens& t) {
       const std::string& key = t[pos];
       const std::string& name = t[pos + 1];
       pos += 3;
-      declaration.nested.push_back(readNested(t, pos, key, name));
+      declaration.nested.push_back(readNested(t, pos, key, name, 1));
     } else {
       guiError("Nieprawidlowy wpis :" + t[pos + 1]);
       declaration.entries.push_back({t[pos], t[pos + 2]});

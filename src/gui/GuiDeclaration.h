@@ -32,6 +32,9 @@ struct GuiDeclaration {
   bool closed = false;  // its braces balance (a cut-off file leaves the last one open)
 };
 
+// How deep BAR bodies may nest; deeper ones are read as empty.
+inline constexpr int kMaxGuiNesting = 16;
+
 // Tokens split at white space outside double quotes; quotes dropped, empty tokens dropped.
 std::vector<std::string> tokenizeGui(const std::string& text);
 // Token runs of the top-level declarations, each ending at the "}" back at depth 0.

@@ -8,7 +8,14 @@ std::shared_ptr<TRGMFont> TRGMFont::createFromList(const std::string& name,
                                                    const GuiEntries& entries) {
   std::string url = guiEntry(entries, "URL");
   const std::string sizeText = guiEntry(entries, "SIZE");
-  const int size = sizeText.empty() ? 12 : guiInt(sizeText);
+  int size = sizeText.empty() ? 12 : guiInt(sizeText);
+  if (size > kMaxSize) {
+    // Every glyph a text shows is drawn at this size: a damaged size would take minutes and
+    // gigabytes before the screen opens.
+    guiError("Font " + name + " : SIZE = " + sizeText + " is too large, " +
+             std::to_string(kMaxSize) + " is used");
+    size = kMaxSize;
+  }
   if (!url.empty() && !platform::LoadImageFont(url, 12, 4)) {
     guiError("Nie moge znalezc czcionki : " + url);
     url.clear();

@@ -11,6 +11,10 @@ class TGui;
 // A TrueType image font declared by FONT in a .gui file.
 class TRGMFont {
  public:
+  // The largest SIZE a font is loaded at, in pixels: far above any caption of an 800 x 600
+  // screen, yet every glyph at this size is small enough to draw at once.
+  static constexpr int kMaxSize = 256;
+
   platform::ImageFont _font;
   std::string _id;
 

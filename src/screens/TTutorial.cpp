@@ -19,6 +19,13 @@ int fileInt(TRCMFile& file, const std::string& key, int index = 0) {
   return truncToInt(file.getFloat(key, index));
 }
 
+// How many of a hint's numbered entries (txt1, txt2, ...) its count announces and the file
+// holds: a damaged count can neither hang loading nor fill memory.
+int itemCount(TRCMFile& file, int i, const std::string& countField, const std::string& item) {
+  return readCount(file, hintKey(i, countField),
+                   [i, &item](int j) { return hintKey(i, item + std::to_string(j)); });
+}
+
 // A name or parameter, upper case; a bare number in the file reads as its digits.
 std::string fileWord(TRCMFile& file, const std::string& key, int index) {
   const std::string text = file.getString(key, index);
@@ -26,6 +33,9 @@ std::string fileWord(TRCMFile& file, const std::string& key, int index) {
   const int number = truncToInt(file.getFloat(key, index));
   return number != 0 ? std::to_string(number) : std::string();
 }
+
+// A player's marks are a list indexed by hint id: an id far out would make it fill memory.
+bool markedById(int id) { return id >= 1 && id <= TTutorial::kMaxHintId; }
 
 }  // namespace
 
@@ -55,32 +65,37 @@ void TTutorial::loadTutorial() {
 }
 
 void TTutorial::loadHints(TRCMFile& file) {
-  const int count = fileInt(file, "tutorial::hints");
+  const int count = readCount(file, "tutorial::hints",
+                              [](int i) { return "tutorial::hint" + std::to_string(i); });
   for (int i = 1; i <= count; ++i) tutorialHints.push_back(readHint(file, i));
 }
 
 std::shared_ptr<TTutorialHint> TTutorial::readHint(TRCMFile& file, int i) {
   auto hint = std::make_shared<TTutorialHint>(*this);
   hint->id = fileInt(file, hintKey(i, "id"));
+  if (hint->id > kMaxHintId)
+    TRCMFile::errorMsg(hintKey(i, "id") + " = " + std::to_string(hint->id) +
+                       ": not kept in a player's marks (ids go up to " +
+                       std::to_string(kMaxHintId) + ")");
   const std::string gfx = file.getString(hintKey(i, "gfx"));
   if (!gfx.empty()) hint->gfx = platform::LoadImage(gfx);
   hint->dim = createDim(float(fileInt(file, hintKey(i, "position"), 0)),
                         float(fileInt(file, hintKey(i, "position"), 1)));
-  const int lines = fileInt(file, hintKey(i, "txts"));
+  const int lines = itemCount(file, i, "txts", "txt");
   for (int j = 1; j <= lines; ++j)
     hint->teksty.push_back(file.getString(hintKey(i, "txt" + std::to_string(j))));
-  const int conditions = fileInt(file, hintKey(i, "conditions"));
+  const int conditions = itemCount(file, i, "conditions", "cond");
   for (int j = 1; j <= conditions; ++j) {
     const std::string key = hintKey(i, "cond" + std::to_string(j));
     hint->warunki.push_back({fileWord(file, key, 0), fileWord(file, key, 1)});
   }
-  const int actions = fileInt(file, hintKey(i, "actions"));
+  const int actions = itemCount(file, i, "actions", "action");
   for (int j = 1; j <= actions; ++j) {
     const std::string key = hintKey(i, "action" + std::to_string(j));
     auto up = [&](int index) { return fileWord(file, key, index); };
     hint->akcje.push_back({up(0), up(1), up(2), up(3), up(4), up(5)});
   }
-  const int arrows = fileInt(file, hintKey(i, "arrows"));
+  const int arrows = itemCount(file, i, "arrows", "arrow");
   for (int j = 1; j <= arrows; ++j) {
     const std::string key = hintKey(i, "arrow" + std::to_string(j));
     TArrow made;
@@ -98,7 +113,7 @@ void TTutorial::readFlags() {
   const std::vector<int>* flags = world_.hintFlags();
   if (!flags) return;
   for (const auto& hint : tutorialHints) {
-    if (hint->id < 1) continue;
+    if (!markedById(hint->id)) continue;
     const size_t index = size_t(hint->id - 1);
     hint->wykonany = index < flags->size() && (*flags)[index] != 0 ? 1 : 0;
   }
@@ -108,7 +123,7 @@ void TTutorial::markDone(TTutorialHint& hint) {
   hint.wykonany = 1;
   if (activeHint == &hint) activeHint = nullptr;
   std::vector<int>* flags = world_.hintFlags();
-  if (!flags || hint.id < 1) return;
+  if (!flags || !markedById(hint.id)) return;
   if (flags->size() < size_t(hint.id)) flags->resize(size_t(hint.id), 0);
   (*flags)[size_t(hint.id - 1)] = 1;
 }

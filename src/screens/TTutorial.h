@@ -25,6 +25,9 @@ class TTutorial {
   TTutorial(const TTutorial&) = delete;
   TTutorial& operator=(const TTutorial&) = delete;
 
+  // Hints with ids from 1 to this are remembered in a player's marks.
+  static constexpr int kMaxHintId = 1000;
+
   std::vector<std::shared_ptr<TTutorialHint>> tutorialHints;
   TTutorialHint* activeHint = nullptr;
   platform::Image panel;  // handle at its top-left corner

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "core/Ease.h"
 #include "core/Globals.h"
@@ -14,9 +15,12 @@
 
 namespace {
 
-// A parameter written as text, as an integer; 0 when it is not a number.
+// A parameter written as text, as an integer; 0 when it is not a number, and held within the
+// int range whatever the file says.
 int paramInt(const std::string& text) {
-  return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+  const long long value = std::strtoll(text.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 bool hasCondition(const TTutorialHint& hint, const std::string& name) {
@@ -56,7 +60,10 @@ void TTutorialHint::perform(const TAkcja& action) {
   } else if (action.name == "LIGHT_UP") {
     world.lightUp();
   } else if (action.name == "DELAY") {
-    activateTime = platform::MilliSecs() + paramInt(action.p1);
+    // A delay of years (a damaged file) waits as long as the clock can count.
+    const long long until = static_cast<long long>(platform::MilliSecs()) + paramInt(action.p1);
+    activateTime = static_cast<int>(std::clamp<long long>(until, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
   } else if (action.name == "SET_TREE_BUTTON_PLAY_STATE") {
     world.setPlayButton(paramInt(action.p1), paramInt(action.p2));
   } else if (action.name == "SET_TREE_PRODUCT_STATE") {

@@ -11,6 +11,7 @@
 #include "gui/GuiUtil.h"
 #include "gui/TButton.h"
 #include "gui/TGui.h"
+#include "gui/TRGMFont.h"
 #include "gui/TText.h"
 #include "gui/TTheme.h"
 #include "platform/files.h"
@@ -45,6 +46,29 @@ TEST(GuiTokens, DeclarationsEndWhereTheBraceDepthReturnsToZero) {
   EXPECT_EQ(declarations[0].size(), 11u);
   EXPECT_EQ(declarations[1], (Tokens{"TEXT", "t", "{", "TXT", "=", "x", "}"}));
   EXPECT_EQ(declarations[2].back(), "3");  // an unclosed last declaration keeps its tokens
+}
+
+// A damaged BAR nested a hundred thousand deep is read to a bounded depth, the rest skipped, so
+// neither reading nor freeing it runs out of stack; the declaration after it is read whole.
+TEST(GuiTokens, DeepNestingIsReadToABoundedDepth) {
+  constexpr int kDepth = 100000;
+  std::string text = "BAR b { ";
+  for (int i = 0; i < kDepth; ++i) text += "M m { A = 1 ";
+  for (int i = 0; i < kDepth; ++i) text += "} ";
+  text += "} TEXT t { TXT = x }";
+  const auto declarations = TGui::stworzListyTokenow(text);
+  ASSERT_EQ(declarations.size(), 2u);
+  int depth = 0;
+  for (auto level = declarations[0].nested; !level.empty();) {
+    ++depth;
+    std::vector<std::shared_ptr<TSmallObject>> deeper;
+    for (const auto& token : level[0]->_tokeny)
+      if (const auto* inner = std::get_if<std::shared_ptr<TSmallObject>>(&token))
+        deeper.push_back(*inner);
+    level = deeper;
+  }
+  EXPECT_EQ(depth, kMaxGuiNesting + 1);  // the last one read empty
+  EXPECT_EQ(guiEntry(declarations[1].entries, "TXT"), "x");
 }
 
 TEST(GuiTokens, ADeclarationWithoutANameLosesItsFirstBodyToken) {
@@ -194,6 +218,23 @@ TEST_F(GuiFixture, NumbersOutOfRangeAreHeldWithinABillion) {
   EXPECT_EQ(theme->textRGB->r, std::numeric_limits<int>::max());
   EXPECT_EQ(theme->textRGB->g, std::numeric_limits<int>::min());
   EXPECT_EQ(theme->textRGB->b, 3);
+}
+
+// A damaged SIZE loads the font at the largest size a screen can use, reported, instead of
+// drawing glyphs gigabytes large.
+TEST_F(GuiFixture, AHugeFontSizeIsHeldToTheLargestUsable) {
+  const std::string font = std::string(GLIMMERFIR_ASSET_DIR) + "/gfx/fonts/bluehigh.ttf";
+  testing::internal::CaptureStdout();
+  auto gui = loadText("FONT big { URL = " + font + " SIZE = 10000000000 }\n" +
+                      "TEXT t { FONT = big TXT = \"Options\" POSITION = \"0 0 800\" }\n");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Font big : SIZE = 10000000000 is too large, 256 is used"), std::string::npos)
+      << out;
+  ASSERT_EQ(gui->_fonts.size(), 1u);
+  GuiFontScope scope(gui->_fonts[0]->_font);
+  EXPECT_GT(platform::TextHeight("O"), 128);
+  EXPECT_LE(platform::TextHeight("O"), 2 * TRGMFont::kMaxSize);
+  render(*gui);
 }
 
 TEST_F(GuiFixture, ABadFontUrlAlsoCountsAsNoUrl) {

@@ -213,6 +213,39 @@ TEST_F(TutorialTest, NoHintsWithoutAPlayer) {
   EXPECT_EQ(tutorial.activeHint, &hint);
 }
 
+// Counts far beyond what a damaged file holds read only what is there, and a hint whose id is
+// far out is shown and dismissed without its mark filling memory.
+TEST_F(TutorialTest, HugeCountsAndIdsReadOnlyWhatTheFileHolds) {
+  const std::string path = ::testing::TempDir() + "/tutorial_huge.dat";
+  std::ofstream(path) << "tutorial {\n hints = 10000000000\n"
+                      << " hint1 {\n id = 10000000000\n txts = 10000000000\n txt1 = \"Hi\"\n"
+                      << " conditions = 10000000000\n cond1 = \"MAIN_GAME_SCREEN\"\n"
+                      << " actions = 10000000000\n action1 = \"LIGHT_UP\"\n"
+                      << " arrows = 10000000000\n arrow1 = 1, 2, 180\n killer = \"CLICK\"\n }\n"
+                      << " hint2 {\n id = 2\n txts = -5\n conditions = 1\n cond1 = "
+                         "\"HINT_EXECUTED\", \"9\"\n }\n}\n";
+  TRCMFile file(path);
+  testing::internal::CaptureStdout();
+  tutorial.loadHints(file);
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(tutorial.tutorialHints.size(), 2u);
+  const TTutorialHint& far = *tutorial.tutorialHints[0];
+  EXPECT_EQ(far.teksty, std::vector<std::string>{"Hi"});
+  EXPECT_EQ(far.warunki.size(), 1u);
+  EXPECT_EQ(far.akcje.size(), 1u);
+  EXPECT_EQ(far.strzalki.size(), 1u);
+  EXPECT_TRUE(tutorial.tutorialHints[1]->teksty.empty());
+  EXPECT_NE(log.find("tutorial::hints = 2147483647, but only 2 present"), std::string::npos) << log;
+
+  frames(5);
+  ASSERT_EQ(tutorial.activeHint, &far);
+  clickOk();
+  frames(40);
+  EXPECT_EQ(far.wykonany, 1);
+  EXPECT_EQ(tutorial.activeHint, nullptr);
+  EXPECT_TRUE(world.flags.empty()) << "no mark kept for an id that far out";
+}
+
 TEST_F(TutorialTest, HintExecutedHoldsOnlyForADoneHintThatExists) {
   TTutorialHint& first = load("killer = \"CLICK\"");
   TTutorialHint& waiting = load("conditions = 1\n cond1 = \"HINT_EXECUTED\", \"1\"");
