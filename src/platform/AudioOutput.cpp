@@ -9,7 +9,27 @@
 namespace platform {
 
 namespace {
-constexpr int kRetryMillis = 2000;
+// Without a device, opening it again costs a moment of the audio driver's work: once a minute
+// is often enough to find a device plugged in later.
+constexpr int kRetryMillis = 60000;
+
+// The ALSA library prints every failure of its configuration to stderr, about eight lines for
+// each attempt on a machine without a card; our own line says what matters. SDL loads the
+// library by name, so the handler set on the same library here is the one it uses.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+  static const bool done = [] {
+    void* library = SDL_LoadObject("libasound.so.2");
+    if (!library) return true;
+    auto setHandler = reinterpret_cast<int (*)(AlsaErrorHandler)>(
+        SDL_LoadFunction(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&dropAlsaError);
+    return true;  // the library stays loaded: its handler must outlive every device
+  }();
+  (void)done;
+}
 
 void putLE(std::ofstream& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xFF));
@@ -31,6 +51,8 @@ bool AudioOutput::ensureDevice(int nowMillis) {
   if (triedOnce_ && nowMillis < nextRetry_) return false;
   triedOnce_ = true;
   nextRetry_ = nowMillis + kRetryMillis;
+  ++attempts_;
+  quietAlsa();
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reportMissing();
     return false;
@@ -48,6 +70,7 @@ bool AudioOutput::ensureDevice(int nowMillis) {
     reportMissing();
     return false;
   }
+  if (reportedMissing_) platform::Log("Sound device found; playing with sound");
   reportedMissing_ = false;
   lastSilentMillis_ = -1;
   SDL_PauseAudioDevice(device_, 0);

@@ -1,5 +1,6 @@
-// Where the mix goes: the SDL audio device (reopened when lost; silent when there is none),
-// or, headless, a mix pulled against the virtual clock and optionally kept for a WAV file.
+// Where the mix goes: the SDL audio device (reopened when lost; silent when there is none,
+// said in one line and looked for again once a minute), or, headless, a mix pulled against the
+// virtual clock and optionally kept for a WAV file.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ class AudioOutput {
 
   // Real device; false (and silence) when there is none.
   bool ensureDevice(int nowMillis);
+  // How often a device was looked for.
+  int attempts() const { return attempts_; }
   void closeDevice();
   void deviceLost(uint32_t deviceId);
   // Without a device the channels still run on by real time, so sounds end as they would.
@@ -39,6 +42,7 @@ class AudioOutput {
   bool triedOnce_ = false;
   bool reportedMissing_ = false;
   int nextRetry_ = 0;
+  int attempts_ = 0;
   int lastSilentMillis_ = -1;
   int64_t mixedFrames_ = 0;
   std::vector<int16_t> scratch_;

@@ -15,14 +15,27 @@ Channel Mixer::play(const Sound& sound) {
   }
   channel->playing = channel->stream || sound->frames() > 0;
   std::lock_guard lock(mutex_);
-  if (channel->playing) active_.push_back(channel);
+  if (channel->playing) {
+    makeRoomFor(sound);
+    active_.push_back(channel);
+  }
   return channel;
+}
+
+void Mixer::makeRoomFor(const Sound& sound) {
+  const auto isCopy = [&](const Channel& c) {
+    return c->sound == sound && c->playing && c->releaseLeft < 0;
+  };
+  if (std::count_if(active_.begin(), active_.end(), isCopy) < kMaxCopies) return;
+  // The oldest copy is the first: channels are kept in the order they started.
+  const auto oldest = std::find_if(active_.begin(), active_.end(), isCopy);
+  (*oldest)->releaseLeft = kReleaseFrames;
 }
 
 bool Mixer::playing(const Channel& channel) {
   if (!channel) return false;
   std::lock_guard lock(mutex_);
-  return channel->playing;
+  return channel->playing && channel->releaseLeft < 0;  // a replaced copy is only fading out
 }
 
 void Mixer::setVolume(const Channel& channel, float volume) {
@@ -43,15 +56,36 @@ void Mixer::stopAll() {
   active_.clear();
 }
 
-void Mixer::mixLocked(int32_t* accumulator, size_t frames) {
-  for (const Channel& channel : active_) {
-    if (!channel->playing) continue;
-    if (channel->stream)
-      mixStreamed(*channel, accumulator, frames);
-    else
-      mixDecoded(*channel, accumulator, frames);
-  }
+void Mixer::mixLocked(int32_t* effects, int32_t* music, size_t frames) {
+  for (const Channel& channel : active_)
+    if (channel->playing) mixChannel(*channel, channel->sound->loop ? music : effects, frames);
   std::erase_if(active_, [](const Channel& c) { return !c->playing; });
+}
+
+// A replaced copy plays on under a falling gain until its fade-out ends, so it stops without
+// a click.
+void Mixer::mixChannel(ChannelData& channel, int32_t* accumulator, size_t frames) {
+  if (channel.releaseLeft < 0) {
+    if (channel.stream)
+      mixStreamed(channel, accumulator, frames);
+    else
+      mixDecoded(channel, accumulator, frames);
+    return;
+  }
+  const float volume = channel.volume;
+  constexpr size_t kStep = 32;
+  for (size_t done = 0; done < frames && channel.playing; done += kStep) {
+    const size_t run = std::min(kStep, frames - done);
+    channel.volume = volume * float(std::max(channel.releaseLeft, 0)) / float(kReleaseFrames);
+    int32_t* at = accumulator ? accumulator + done * 2 : nullptr;
+    if (channel.stream)
+      mixStreamed(channel, at, run);
+    else
+      mixDecoded(channel, at, run);
+    channel.releaseLeft -= int(run);
+    if (channel.releaseLeft <= 0) channel.playing = false;
+  }
+  channel.volume = volume;
 }
 
 namespace {
@@ -94,13 +128,16 @@ void Mixer::mixStreamed(ChannelData& channel, int32_t* accumulator, size_t frame
 void Mixer::mix(int16_t* out, size_t frames) {
   std::lock_guard lock(mutex_);
   accumulator_.assign(frames * 2, 0);
-  mixLocked(accumulator_.data(), frames);
+  effects_.assign(frames * 2, 0);
+  mixLocked(effects_.data(), accumulator_.data(), frames);
+  leveller_.process(effects_.data(), frames);
+  for (size_t i = 0; i < frames * 2; ++i) accumulator_[i] += effects_[i];
   limiter_.process(accumulator_.data(), out, frames);
 }
 
 void Mixer::skip(size_t frames) {
   std::lock_guard lock(mutex_);
-  mixLocked(nullptr, frames);
+  mixLocked(nullptr, nullptr, frames);
 }
 
 }  // namespace platform

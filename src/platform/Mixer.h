@@ -1,5 +1,7 @@
 // Our own small mixer: every playing channel is summed at its own level into 44.1 kHz stereo
-// 16-bit; the limiter keeps loud sums from clipping while single sounds pass unchanged.
+// 16-bit, at most a few copies of one sound at a time. The effects pass a leveller that holds
+// a shower of them near the loudness of one, then meet the music; the limiter keeps loud sums
+// from clipping while single sounds pass unchanged.
 // The audio thread (or, headless, Flip) pulls samples; the game thread starts and stops
 // channels. One mutex guards both sides.
 #pragma once
@@ -8,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/Leveller.h"
 #include "platform/Limiter.h"
 #include "platform/VorbisStream.h"
 #include "platform/platform.h"
@@ -30,10 +33,16 @@ struct ChannelData {
   size_t position = 0;                   // in frames
   float volume = 1;
   bool playing = true;
+  int releaseLeft = -1;  // frames of the fade-out that ends a replaced copy; -1 while it plays on
 };
 
 class Mixer {
  public:
+  // Copies of one sound that play at once; a new one replaces the oldest, which fades out
+  // over kReleaseFrames. A shower of one sound stays a shower, not a roar.
+  static constexpr int kMaxCopies = 4;
+  static constexpr int kReleaseFrames = 441;  // 10 ms
+
   Channel play(const Sound& sound);
   bool playing(const Channel& channel);
   void setVolume(const Channel& channel, float volume);
@@ -45,14 +54,19 @@ class Mixer {
   void skip(size_t frames);
 
  private:
-  void mixLocked(int32_t* accumulator, size_t frames);
+  void makeRoomFor(const Sound& sound);
+  // One-shot effects go to `effects`, looping sounds (the music) to `music`; null skips.
+  void mixLocked(int32_t* effects, int32_t* music, size_t frames);
+  void mixChannel(ChannelData& channel, int32_t* accumulator, size_t frames);
   void mixDecoded(ChannelData& channel, int32_t* accumulator, size_t frames);
   void mixStreamed(ChannelData& channel, int32_t* accumulator, size_t frames);
 
   std::mutex mutex_;
   std::vector<Channel> active_;
   std::vector<int32_t> accumulator_;
+  std::vector<int32_t> effects_;
   std::vector<int16_t> streamed_;
+  Leveller leveller_;
   Limiter limiter_;
 };
 

@@ -146,9 +146,21 @@ void TMainMenu::_updateFromOtherScreen() {
 void TMainMenu::_updateBack() { services_.tree.updateFromOther(); }
 
 void TMainMenu::_updateCreditsTime() {
+  if (inputSinceLastLook()) resetCreditsTime();
   if (platform::MilliSecs() <= creditsTime) return;
   services_.credits.mainLoop(*this);
   resetCreditsTime();
+}
+
+bool TMainMenu::inputSinceLastLook() {
+  const int x = platform::MouseX(), y = platform::MouseY();
+  bool active = x != lastMouseX_ || y != lastMouseY_;
+  lastMouseX_ = x;
+  lastMouseY_ = y;
+  for (int button = 1; button <= 3 && !active; ++button) active = platform::MouseDown(button);
+  // Held keys rather than hits: the menu's own keys must still find their hits.
+  for (int code = 1; code < 256 && !active; ++code) active = platform::KeyDown(code);
+  return active;
 }
 
 // ---- Opening animation -----------------------------------------------------------------------

@@ -31,7 +31,8 @@ struct MainMenuServices {
 // The main menu: the decorated tree at night behind a sparkling title, the buttons sliding
 // in from the left and the greeting rising from below. It starts a quest (asking for the mode
 // of a new one), opens the options, the profiles and the credits, and leaves the game. Without
-// a player the name entry opens by itself; left alone for 8 seconds it shows the credits.
+// a player the name entry opens by itself; left alone for 8 seconds (no pointer motion, no key
+// or button) it shows the credits.
 class TMainMenu : public TEkran {
  public:
   platform::Image logo;
@@ -85,7 +86,10 @@ class TMainMenu : public TEkran {
 
  private:
   void placeGuiObject(TGuiObject& object, float k) const;
+  // The player moved the pointer or holds a key or button since the last look.
+  bool inputSinceLastLook();
   std::function<void()> behind();
 
   MainMenuServices services_;
+  int lastMouseX_ = -1, lastMouseY_ = -1;
 };

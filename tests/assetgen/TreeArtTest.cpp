@@ -156,7 +156,7 @@ TEST(TreeArt, ProductsHaveTheirSizeAndHangByTheirHangingPoint) {
   const Product products[] = {
       {"gfx/tree/bombki/bombka", 12, 40, 56, 20, 3},
       {"gfx/tree/ozdobki/ozdoba", 8, 40, 56, 20, 3},
-      {"gfx/tree/lampki/lampka", 8, 16, 24, 8, 2},
+      {"gfx/tree/lampki/lampka", 8, 32, 48, 16, 4},  // hung at scale 0.5
   };
   for (const Product& product : products)
     for (int i = 1; i <= product.count; ++i) {
@@ -196,22 +196,24 @@ TEST(TreeArt, StarsAndPresentsStandOnTheirHangingPoint) {
 
 // Glows are added to the screen: a bright middle fading to nothing before the edge.
 TEST(TreeArt, LightGlowsFadeOutBeforeTheirEdge) {
+  constexpr int kSize = 128, kMid = kSize / 2;  // hung at scale 0.5, like their bulbs
   for (int i = 1; i <= 8; ++i) {
     std::string name = numbered("gfx/tree/lampki/glow", i);
     SCOPED_TRACE(name);
     Picture p = load(name);
     ASSERT_TRUE(p.pixels);
-    ASSERT_EQ(p.width(), 64);
-    ASSERT_EQ(p.height(), 64);
-    EXPECT_GE(p.alpha(32, 32), 200);
-    for (int t = 0; t < 64; ++t) {
+    ASSERT_EQ(p.width(), kSize);
+    ASSERT_EQ(p.height(), kSize);
+    EXPECT_GE(p.alpha(kMid, kMid), 200);
+    for (int t = 0; t < kSize; ++t) {
       EXPECT_EQ(p.alpha(t, 0), 0);
       EXPECT_EQ(p.alpha(0, t), 0);
-      EXPECT_EQ(p.alpha(t, 63), 0);
-      EXPECT_EQ(p.alpha(63, t), 0);
+      EXPECT_EQ(p.alpha(t, kSize - 1), 0);
+      EXPECT_EQ(p.alpha(kSize - 1, t), 0);
     }
     // Falling steadily from the middle outward along a ray.
-    for (int r = 1; r < 31; ++r) EXPECT_LE(p.alpha(32 + r, 32), p.alpha(32 + r - 1, 32)) << r;
+    for (int r = 1; r < kMid - 1; ++r)
+      EXPECT_LE(p.alpha(kMid + r, kMid), p.alpha(kMid + r - 1, kMid)) << r;
   }
 }
 

@@ -288,6 +288,45 @@ TEST_F(MainMenuTest, CreditsAfterEightIdleSecondsAndAgainAfterClosing) {
       << "the idle time starts again when the credits close";
 }
 
+TEST_F(MainMenuTest, AnyInputRestartsTheIdleTime) {
+  // Twenty seconds of a player using the menu without choosing anything, then nothing: the
+  // credits wait for eight quiet seconds after the last touch.
+  struct Case {
+    const char* what;
+    std::function<void(int i)> touch;  // the i-th touch, on its frame
+    std::function<void()> untouch;     // the frame after
+  };
+  const Case cases[] = {
+      {"the pointer moves", [](int i) { platform::InjectMouseMove(600, 200 + 40 * (i % 2)); },
+       [] {}},
+      {"a key is pressed", [](int) { platform::InjectKey('A', true); },
+       [] { platform::InjectKey('A', false); }},
+      {"the right button is pressed", [](int) { platform::InjectMouseButton(2, true); },
+       [] { platform::InjectMouseButton(2, false); }},
+  };
+  constexpr int kEvery = 120, kTouches = 10, kFirst = 10;
+  constexpr int kQuiet = kFirst + kEvery * (kTouches - 1) + 8000 * 60 / 1000;
+  for (const Case& c : cases) {
+    givePlayer("Holly");
+    credits->opened.clear();
+    menu->script = {};
+    int lastTouch = 0;
+    for (int i = 0; i < kTouches; ++i) {
+      menu->script.at(kFirst + kEvery * i, [&, i] {
+        c.touch(i);
+        lastTouch = platform::MilliSecs();
+      });
+      menu->script.at(kFirst + kEvery * i + 1, c.untouch);
+    }
+    menu->script.clickAt(kQuiet + 60, 400, 300);
+    menu->script.keyAt(kQuiet + 120, platform::key::ESCAPE);
+    EXPECT_EQ(runMenu(), "END") << c.what;
+    ASSERT_EQ(credits->opened.size(), 1u) << c.what;
+    const int frameMs = 1000 / 60 + 1;
+    EXPECT_NEAR(credits->opened[0] - lastTouch, 8000, 3 * frameMs) << c.what;
+  }
+}
+
 TEST_F(MainMenuTest, CreditsButtonOpensThemAtOnce) {
   givePlayer("Star");
   menu->clickButton(kMenuIn, "CREDITS");

@@ -2,6 +2,7 @@
 // input: which presses count, what each returns, and the options dialog from the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -10,6 +11,8 @@
 
 #include "app/App.h"
 #include "app/Paths.h"
+#include "gui/TDim.h"
+#include "gui/TGui.h"
 #include "match3/IMainGameBoard.h"
 #include "match3/TLevel.h"
 #include "match3/TMainGame.h"
@@ -157,6 +160,34 @@ TEST_F(OverlayMenusTest, TheLoseScreenIgnoresPressesWhileHiddenAndAfterItsChoice
   lose->script = InputScript();
   lose->script.clickAt(185, 400, 327);
   EXPECT_EQ(lose->mainLoop(), "RESTART") << "every opening starts hidden again";
+}
+
+TEST_F(OverlayMenusTest, TheLoseScreensQuestionKeepsAMarginInsideItsPanel) {
+  lose->prepare();
+  lose->Gui->setGuiAlpha(1);
+  platform::SetAlwaysRender(true);
+  platform::SetClsColor(0, 0, 0);
+  platform::Cls();
+  lose->_drawGui();
+  auto panel = lose->Gui->getItem("panel");
+  auto question = lose->Gui->getItem("question");
+  ASSERT_TRUE(panel && panel->dim && question && question->dim);
+  // The question's pale gold letters, found on the rows it is written on.
+  int left = 800, right = -1;
+  for (int y = int(question->dim->y); y < int(question->dim->y) + 30; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const uint32_t argb = platform::ScreenPixel(x, y);
+      const int r = int(argb >> 16 & 255), g = int(argb >> 8 & 255), b = int(argb & 255);
+      if (r > 200 && g > 170 && b < r - 40) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  platform::SetAlwaysRender(false);
+  ASSERT_LT(left, right) << "the question is drawn";
+  constexpr int kMargin = 24;
+  EXPECT_GE(left, int(panel->dim->x) + kMargin);
+  EXPECT_LE(right, int(panel->dim->x + panel->dim->w) - kMargin);
 }
 
 }  // namespace

@@ -134,7 +134,10 @@ TEST_F(ShopPreviewTest, EveryTabOffersARealChoice) {
       SCOPED_TRACE(p->tytul);
       EXPECT_GE(p->cena, 5);
       EXPECT_LE(p->cena, 150);
-      EXPECT_NEAR(p->scale, 1.0f, 0.25f);
+      // Lights are drawn at twice their size so that the shop shows them large; they hang at
+      // half of it.
+      const bool light = dynamic_cast<TLampkaData*>(p.get()) != nullptr;
+      EXPECT_NEAR(p->scale, light ? 0.5f : 1.0f, 0.25f);
       // The hanging point lies on the picture.
       EXPECT_LT(p->hx, platform::ImageWidth(p->gfx));
       EXPECT_LT(p->hy, platform::ImageHeight(p->gfx));

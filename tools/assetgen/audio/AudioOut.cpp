@@ -44,11 +44,11 @@ void save(Output& out, const std::string& relative, const Track& track, bool mus
 
 }  // namespace
 
-void saveEffect(Output& out, const std::string& relative, Track track) {
+void saveEffect(Output& out, const std::string& relative, Track track, double peakDb) {
   trimTail(track, 0.02);
   // A ringing bell cut at the end of its buffer fades instead of stopping dead.
   fadeEdges(track, 0.0005, std::min(0.25, 0.2 * track.seconds()));
-  normalizePeak(track, kEffectPeakDb);
+  normalizePeak(track, peakDb);
   save(out, relative, track, false);
 }
 

@@ -9,8 +9,9 @@
 
 namespace assetgen::audio {
 
-// Trims, fades and levels a one-shot effect, then writes it as Ogg Vorbis.
-void saveEffect(Output& out, const std::string& relative, Track track);
+// Trims, fades and levels a one-shot effect to its peak, then writes it as Ogg Vorbis.
+void saveEffect(Output& out, const std::string& relative, Track track,
+                double peakDb = kEffectPeakDb);
 // Writes a finished loop as Ogg Vorbis; the manifest note gives length and levels.
 void saveMusic(Output& out, const std::string& relative, const Track& track);
 

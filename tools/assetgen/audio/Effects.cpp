@@ -1,6 +1,7 @@
 // The sound effects: short and clean, bells and plucks for good events, wood for the UI,
 // filtered noise for whooshes, fire and swirls, a low soft boom for bombs.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioOut.h"
@@ -123,6 +124,8 @@ Track particle(const std::vector<double>& midis, double shimmer) {
   return t;
 }
 
+// A soft breath of air behind a flying star: a broad band that swells and ebbs, with no hiss
+// on top, so that dozens of them at once sound like a shower.
 Track fly(double f0, double f1, double length, double panFrom, double panTo, uint64_t seed) {
   Track t(length + 0.05);
   noise(t,
@@ -130,9 +133,9 @@ Track fly(double f0, double f1, double length, double panFrom, double panTo, uin
          .length = length,
          .f0 = f0,
          .f1 = f1,
-         .q = 1.4,
+         .q = 0.9,
          .gain = 1.0,
-         .peakAt = 0.55,
+         .peakAt = 0.6,
          .panFrom = panFrom,
          .panTo = panTo},
         seed);
@@ -141,13 +144,17 @@ Track fly(double f0, double f1, double length, double panFrom, double panTo, uin
          .length = length,
          .f0 = f0 * 0.5,
          .f1 = f1 * 0.5,
-         .q = 0.8,
-         .gain = 0.4,
+         .q = 0.7,
+         .gain = 0.5,
          .peakAt = 0.5,
          .panFrom = panFrom,
          .panTo = panTo},
         seed + 1);
   return t;
+}
+
+void saveWhoosh(assetgen::Output& out, const std::string& relative, Track track) {
+  saveEffect(out, relative, std::move(track), kWhooshPeakDb);
 }
 
 // ---- Bonuses ----------------------------------------------------------------------------------
@@ -256,10 +263,10 @@ void makeBoardSounds(assetgen::Output& out) {
   saveEffect(out, "sfx/particle3.ogg", particle({86}, 0.0));
   saveEffect(out, "sfx/particle4.ogg", particle({88, 91}, 0.04));
   saveEffect(out, "sfx/particle5.ogg", particle({91, 95, 98}, 0.08));
-  saveEffect(out, "sfx/fly1.ogg", fly(500, 2400, 0.24, -0.4, 0.4, 31));
-  saveEffect(out, "sfx/fly2.ogg", fly(700, 3000, 0.18, 0.0, 0.3, 32));
-  saveEffect(out, "sfx/fly3.ogg", fly(420, 1800, 0.22, 0.3, -0.2, 33));
-  saveEffect(out, "sfx/fly4.ogg", fly(900, 2200, 0.2, -0.2, 0.2, 34));
+  saveWhoosh(out, "sfx/fly1.ogg", fly(500, 1800, 0.24, -0.4, 0.4, 31));
+  saveWhoosh(out, "sfx/fly2.ogg", fly(600, 2000, 0.18, 0.0, 0.3, 32));
+  saveWhoosh(out, "sfx/fly3.ogg", fly(420, 1500, 0.22, 0.3, -0.2, 33));
+  saveWhoosh(out, "sfx/fly4.ogg", fly(700, 1700, 0.2, -0.2, 0.2, 34));
 }
 ASSETGEN_REGISTER("sfx board", makeBoardSounds);
 

@@ -6,7 +6,8 @@
 //
 // It writes <out-dir>/board.png (a 9 x 8 board with plates, chains, bonuses, frame and icicles
 // on a background, placed by the game's rules from the catalogue data), board-grey.png, a
-// zoomed corner, and a sheet of every kind at 3x, and fails when a catalogue names a picture
+// zoomed corner, a sheet of every kind at 3x and one of every piece on every plate (in colour
+// and in grey), and fails when a catalogue names a picture
 // that is missing or has the wrong size. Without the variable it does nothing.
 #include <algorithm>
 #include <cmath>
@@ -432,6 +433,31 @@ Image kindSheet(const BoardData& d) {
   return zoom(c.toImage(), 2);
 }
 
+// Every piece (tiles, then the first frame of every bonus) on every cell, a row per tileset,
+// with the shadow the game draws under it: a piece must keep its contrast on every plate.
+Image piecesOnPlates(const BoardData& d) {
+  std::vector<Image> pieces;
+  for (const auto& [id, img] : d.tiles) pieces.push_back(img);
+  for (const auto& [id, strip] : d.bonuses) pieces.push_back(frameOf(strip, 0));
+  const int cols = int(pieces.size()) + 1, rows = int(d.plates.size());
+  Canvas c(kPitch * cols + 8, kPitch * rows + 8);
+  cairo_set_source_rgb(c.cr(), 0.09, 0.13, 0.26);
+  cairo_paint(c.cr());
+  int row = 0;
+  for (const auto& [id, plate] : d.plates) {
+    const int y = 4 + kPitch * row++ + kPitch / 2;
+    for (int col = 0; col < cols; ++col) {
+      const int x = 4 + kPitch * col + kPitch / 2;
+      drawCentred(c, plate, x, y);
+      if (col == 0) continue;  // the plate alone
+      const Image& piece = pieces[size_t(col - 1)];
+      drawCentred(c, shadowOf(piece), x + 3, y + 2);
+      drawCentred(c, piece, x, y);
+    }
+  }
+  return zoom(c.toImage(), 2);
+}
+
 void makePreview(assetgen::Output& out) {
   const char* dir = std::getenv("GLIMMERFIR_BOARD_PREVIEW");
   if (!dir || !*dir) return;
@@ -464,6 +490,10 @@ void makePreview(assetgen::Output& out) {
   Image sheet = kindSheet(d);
   assetgen::PngWriter::write((fs::path(dir) / "kinds.png").string(), sheet);
   assetgen::PngWriter::write((fs::path(dir) / "kinds-grey.png").string(), greyscale(sheet));
+  Image onPlates = piecesOnPlates(d);
+  assetgen::PngWriter::write((fs::path(dir) / "pieces-on-plates.png").string(), onPlates);
+  assetgen::PngWriter::write((fs::path(dir) / "pieces-on-plates-grey.png").string(),
+                             greyscale(onPlates));
 }
 
 ASSETGEN_REGISTER("board-preview", makePreview);

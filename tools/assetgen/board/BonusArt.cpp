@@ -34,9 +34,11 @@ void radialGlow(cairo_t* cr, double x, double y, double r, const Rgba& c, double
 
 // ---- bomb ----
 
-// Polished steel-blue, light enough to shine on the dark wells of the plates.
-const Ramp kSteel{Rgba::hex(0xE4EEFF), Rgba::hex(0x7E9CDA), Rgba::hex(0x3A5498),
-                  Rgba::hex(0x1A2A5C)};
+// Polished black iron: no ordinary piece is dark, so a bomb beside the blue bell or the red
+// bauble reads at a glance, in colour and in grey. Its gold glow keeps it bright on the
+// dark wells of the plates.
+const Ramp kSteel{Rgba::hex(0xC8CCD8), Rgba::hex(0x4A4F5E), Rgba::hex(0x1C1E26),
+                  Rgba::hex(0x0A0B10)};
 const Ramp kGold{Rgba::hex(0xFFF1B8), Rgba::hex(0xFFC94D), Rgba::hex(0xC9801A),
                  Rgba::hex(0x7A4A08)};
 
@@ -57,7 +59,7 @@ void bombFrame(Canvas& out, double t, int tier) {
   cairo_t* cr = out.cr();
   const double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI);
   const double cx = 20, cy = 24, r = tier == 3 ? 11.5 : 12.5;
-  radialGlow(cr, cx, cy, 20, Rgba::hex(0xFFB347), 0.35 + 0.15 * pulse);
+  radialGlow(cr, cx, cy, 20, Rgba::hex(0xFFC94D), 0.55 + 0.2 * pulse);
 
   Canvas body(S, S);
   cairo_t* b = body.cr();

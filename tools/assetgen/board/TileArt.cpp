@@ -43,9 +43,10 @@ const Ramp kRed{hex(0xFF8A86), hex(0xE8343B), hex(0x9E1824), hex(0x5E0C15)};
 const Ramp kGold{hex(0xFFF3C4), hex(0xFFC94D), hex(0xE0901A), hex(0x8F520A)};
 const Ramp kGreen{hex(0x8EE08A), hex(0x3FA34D), hex(0x1D6232), hex(0x0E3A1F)};
 const Ramp kBlue{hex(0xA8ECFF), hex(0x38A6EC), hex(0x1D58B0), hex(0x102E66)};
-const Ramp kPurple{hex(0xDDB3FA), hex(0xA35FE0), hex(0x6A2FA8), hex(0x3A1666)};
 const Ramp kIce{hex(0xFFFFFF), hex(0xE4EEFA), hex(0xA8C2E6), hex(0x3F5E94)};
 const Ramp kPink{hex(0xFFB3D1), hex(0xFF6FA8), hex(0xD23A78), hex(0x8A1F4C)};
+// The gift's violet: deeper than the purple plates it often stands on.
+const Ramp kPurple{hex(0xD7A8FF), hex(0x8A3FDB), hex(0x52209A), hex(0x2A0C57)};
 
 void bauble(cairo_t* cr, Canvas&) {
   // Cap and hook.
@@ -189,42 +190,48 @@ void bell(cairo_t* cr, Canvas&) {
   cairo_stroke(cr);
 }
 
+// Narrower and lower than the cell, so its sides stand in the plate's dark well rather than on
+// the purple rim, and a deeper violet than the plates with a dark edge: the gift reads at a
+// glance on a purple plate, in colour and in grey.
 void gift(cairo_t* cr, Canvas&) {
   // Bow loops behind the lid.
   auto loop = [&](double cx, double cy, double angle) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    cairo_scale(cr, 9, 5.5);
+    cairo_scale(cr, 8.5, 5.2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     ramp(cr, kGold, cx - 9, cy - 6, cx + 9, cy + 6);
     cairo_fill(cr);
   };
-  loop(23.5, 13, 0.45);
-  loop(40.5, 13, -0.45);
+  loop(24, 15, 0.45);
+  loop(40, 15, -0.45);
   // Box and lid.
-  Canvas::roundedRect(cr, 10.5, 25, 43, 33, 3);
-  ramp(cr, kPurple, 10, 25, 54, 58);
+  Canvas::roundedRect(cr, 13.5, 27.5, 37, 27, 3);
+  ramp(cr, kPurple, 13, 27.5, 51, 54.5);
   cairo_fill(cr);
-  Canvas::roundedRect(cr, 7, 17.5, 50, 11, 2.5);
-  ramp(cr, {kPurple.light, kPurple.light.mix(kPurple.mid, 0.6), kPurple.mid, kPurple.edge}, 7, 17.5,
-       57, 28.5);
+  Canvas::roundedRect(cr, 10.5, 19.5, 43, 10.5, 2.5);
+  ramp(cr, {kPurple.light, kPurple.light.mix(kPurple.mid, 0.6), kPurple.mid, kPurple.edge}, 10.5,
+       19.5, 53.5, 30);
   cairo_fill(cr);
   // Shadow of the lid on the box.
-  cairo_rectangle(cr, 10.5, 28.5, 43, 2.5);
+  cairo_rectangle(cr, 13.5, 30, 37, 2.5);
   source(cr, kPurple.edge, 0.45);
   cairo_fill(cr);
-  // Ribbon.
-  cairo_rectangle(cr, 28, 17.5, 8, 40.5);
-  ramp(cr, kGold, 28, 17.5, 36, 58);
+  // Ribbon, down and across.
+  cairo_rectangle(cr, 28.5, 19.5, 7, 35);
+  ramp(cr, kGold, 28.5, 19.5, 35.5, 54.5);
   cairo_fill(cr);
-  cairo_rectangle(cr, 34.5, 17.5, 1.5, 40.5);
+  cairo_rectangle(cr, 13.5, 39, 37, 5.5);
+  ramp(cr, kGold, 13.5, 39, 50.5, 44.5);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 34.2, 19.5, 1.3, 35);
   source(cr, kGold.dark, 0.7);
   cairo_fill(cr);
   // Knot.
-  Canvas::roundedRect(cr, 28, 12, 8, 7, 2.5);
-  ramp(cr, kGold, 28, 12, 36, 19);
+  Canvas::roundedRect(cr, 28.5, 14, 7, 7, 2.5);
+  ramp(cr, kGold, 28.5, 14, 35.5, 21);
   cairo_fill(cr);
 }
 

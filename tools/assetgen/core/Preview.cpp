@@ -188,8 +188,9 @@ void decoratedTree(Canvas& c, const std::string& dir, bool day, bool withGround 
     }
   for (int i = 1; i <= 8; ++i) {
     double x = 330 + i * 28, y = 260 + ((i * 3) % 5) * 45;
-    d.hung("gfx/tree/lampki/lampka" + num(i) + ".png", x, y, 8, 2);
-    d.image(glowOf(i), x, y + 13, 1, 0.85, true);
+    // Drawn at twice their size on the tree, as the catalogue's scale 0.5 hangs them.
+    d.hung("gfx/tree/lampki/lampka" + num(i) + ".png", x, y, 16, 4, 0.5);
+    d.image(glowOf(i), x, y + 13, 0.5, 0.85, true);
   }
   for (int i = 2; i <= 6; ++i)
     chain(d, "gfx/tree/lancuchy/lancuch" + num(i) + ".png", 360 + i * 8, 240 + i * 45, 450 + i * 12,

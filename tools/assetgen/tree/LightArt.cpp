@@ -1,6 +1,8 @@
-// The tree lights: a small glass bulb in a dark-green socket, hanging by the socket's top at
-// (8, 2) with the bulb's centre at (8, 15), and for each a soft glow of its colour that the
-// game adds to the screen centred on the bulb.
+// The tree lights: a small glass bulb in a dark-green socket, and for each a soft glow of its
+// colour that the game adds to the screen centred on the bulb. Drawn at twice the size they
+// hang on the tree (the catalogue hangs them at scale 0.5), so the shop, which shows a
+// product at its own size, shows a bulb large enough to tell its colour: the bulb hangs by
+// the socket's top at (16, 4) with its centre at (16, 30), the glow is 128 pixels across.
 #include <cmath>
 #include <string>
 
@@ -92,14 +94,19 @@ void paintGlow(Canvas& c, const Light& l) {
   cairo_paint(c.cr());
 }
 
+// The pictures are drawn in the units of a 16 x 24 bulb and a 64-pixel glow.
+constexpr int kDetail = 2;
+
 void makeLights(assetgen::Output& out) {
   for (int i = 0; i < 8; ++i) {
     std::string n = "0" + std::to_string(i + 1);
-    Canvas bulb(16, 24);
+    Canvas bulb(16 * kDetail, 24 * kDetail);
+    cairo_scale(bulb.cr(), kDetail, kDetail);
     paintBulb(bulb, kLights[i]);
     paintSocket(bulb);
     out.savePng("gfx/tree/lampki/lampka" + n + ".png", bulb);
-    Canvas glow(64, 64);
+    Canvas glow(64 * kDetail, 64 * kDetail);
+    cairo_scale(glow.cr(), kDetail, kDetail);
     paintGlow(glow, kLights[i]);
     out.savePng("gfx/tree/lampki/glow" + n + ".png", glow);
   }
