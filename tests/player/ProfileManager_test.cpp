@@ -397,10 +397,11 @@ TEST_F(ProfileManagerTest, ADamagedListIsReadFromItsCopyAndNeverReplacesIt) {
     m->saveAll();
     m->saveAll();
     const std::string said = ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(m->profiles.size(), 2u);
+    EXPECT_EQ(m->profiles.size(), 2u);
+    if (m->profiles.size() != 2u) continue;
     EXPECT_EQ(m->profiles[1]->name, "Bob");
     EXPECT_EQ(m->profile ? m->profile->name : "", "Ann");
-    expectAnnsProgress(m->profile.get());
+    if (m->profile) expectAnnsProgress(m->profile.get());
     EXPECT_EQ(dialogs.asked, 0);
     EXPECT_EQ(ReadFile(profilesFile + ".bak"), good);
     if (std::string(c.damage) != "missing") {
