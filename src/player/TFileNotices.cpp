@@ -32,9 +32,9 @@ void TFileNotices::tellSaveFailure(const std::string& what, const std::string& p
                 (why.empty() ? "" : " : " + why));
   std::string said = what;
   if (!said.empty()) said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
-  tellOnce("save", said + " could not be saved" + (why.empty() ? "" : " (" + why + ")") + ": " +
-                       savedfile::shortPath(path) +
-                       ". Check that the disk has room and that the game may write to its folder.");
+  tellOnce("save", said + " could not be saved" + (why.empty() ? "" : " (" + why + ")") +
+                       ". Check that the disk has room and that the game may write to " +
+                       savedfile::shortPath(path) + ".");
 }
 
 void TFileNotices::tellOnce(const std::string& key, const std::string& message) {

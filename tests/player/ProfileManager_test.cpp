@@ -509,7 +509,7 @@ TEST_F(ProfileManagerTest, AFailedSaveIsToldInLinesThatFit) {
   const std::string out = ::testing::internal::GetCapturedStdout();
   const size_t at = out.find("The list of players could not be saved");
   ASSERT_NE(at, std::string::npos) << out;
-  const std::string message = out.substr(at, out.find("folder.", at) + 7 - at);
+  const std::string message = out.substr(at, out.find("profiles.dat.", at) + 13 - at);
   EXPECT_NE(message.find("/Profiles/profiles.dat"), std::string::npos) << message;
   size_t start = 0;
   for (size_t end = message.find('\n'); start < message.size(); end = message.find('\n', start)) {
