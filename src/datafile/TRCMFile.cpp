@@ -1,5 +1,7 @@
 #include "datafile/TRCMFile.h"
 
+#include <algorithm>
+
 #include "datafile/AssetNames.h"
 #include "platform/Log.h"
 #include "platform/files.h"
@@ -61,18 +63,24 @@ void TRCMFile::Load(const std::string& path) {
   _path = path;
   _realPath = platform::RealPath(path);
   _txt.clear();
+  readError.clear();
+  reading = Reading::Missing;
   std::string why;
   std::optional<std::string> text;
   if (platform::FileType(path) != 0) text = platform::LoadText(path, &why);
   if (!text) {
     // A file that is there but cannot be read says why, not that it is missing.
     errorMsg(why.empty() ? "Nie znaleziono pliku : " + path : path + " : " + why);
+    if (!why.empty()) reading = Reading::Unreadable;
+    readError = why;
     return;
   }
   _txt = std::move(*text);
   checkTxt();
+  reading = Reading::Damaged;
   if (!checkGroups()) return;
   _grupa = readAll(_txt, "MAINGROUP");
+  if (parsesWhole(_txt)) reading = Reading::Whole;
   if (_path == assets::DEBUG_DUMP_DATA) printAll();
 }
 
@@ -94,6 +102,30 @@ bool TRCMFile::checkGroups() {
   errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(opening) + " \"}\" - " +
            std::to_string(closing));
   return false;
+}
+
+bool TRCMFile::parsesWhole(std::string_view text) {
+  int depth = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return platform::Trim(text.substr(start)).empty();
+    const std::string line = platform::Trim(text.substr(start, end - start));
+    start = end + 1;
+    const size_t braces =
+        std::count(line.begin(), line.end(), '{') + std::count(line.begin(), line.end(), '}');
+    const bool entry = line.find('=') != std::string::npos;
+    if (line.empty() || (entry && braces == 0)) continue;
+    if (braces != 1 || entry) return false;
+    if (line == "}") {
+      if (--depth < 0) return false;
+    } else if (line.back() == '{' && line.size() > 1) {
+      ++depth;
+    } else {
+      return false;
+    }
+  }
+  return depth == 0;
 }
 
 // A group's text runs from just after its "{" up to, not including, the last character of

@@ -32,6 +32,12 @@ class TRCMFile {
   std::string _path;
   std::string _realPath;
   std::string _txt;
+  // How the last Load went: Whole only when the text was read and every line of it parsed
+  // (balanced braces, nothing but group, entry and blank lines, the last line ended).
+  enum class Reading { NotLoaded, Missing, Unreadable, Damaged, Whole };
+  Reading reading = Reading::NotLoaded;
+  // Why a file that is there could not be read (Unreadable), as the system put it.
+  std::string readError;
   // Receives the "Cant find ..." texts of missing groups and entries when set; the game
   // leaves it empty, so misses are silent.
   std::function<void(const std::string&)> diagnostic;
@@ -66,6 +72,9 @@ class TRCMFile {
   // The reading steps.
   void checkTxt();
   bool checkGroups();
+  // Whether every line of the text is a group's opening or closing, an entry or blank, the
+  // groups nest properly and the last line is ended: nothing of it is dropped by readAll.
+  static bool parsesWhole(std::string_view text);
   static TRCMGroupPtr readAll(std::string_view text, const std::string& name);
   static TRCMEntryPtr readEntry(std::string_view line);
 

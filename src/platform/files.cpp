@@ -123,12 +123,17 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// A replaced file keeps who else may read or write it, but its owner always may both: a
+// file left unreadable (mode 000) must not stay so through every later save. Execute and
+// special bits are never carried over to data.
 mode_t NewFileMode(const std::string& target) {
+  constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
   struct stat st {};
-  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    return (st.st_mode & 0666) | kOwnerReadWrite;
   const mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | kOwnerReadWrite;
 }
 
 void SyncDir(const std::string& dir) {

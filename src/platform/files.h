@@ -23,7 +23,8 @@ std::string ResolvePath(const std::string& path);
 // honoured, anything else is read as Latin-1. nullopt when the file cannot be opened.
 std::optional<std::string> LoadText(const std::string& path, std::string* why = nullptr);
 // Writes Latin-1 when every character is below 256, else UTF-16 LE with its mark. The file
-// is replaced atomically (temporary file in the same folder, flushed, renamed). A failure
+// is replaced atomically (temporary file in the same folder, flushed, renamed) and keeps the
+// old file's permissions for others, always readable and writable by its owner. A failure
 // is logged with its reason.
 bool SaveText(const std::string& utf8Text, const std::string& path, std::string* why = nullptr);
 // Raw bytes, for binary formats.

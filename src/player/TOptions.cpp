@@ -10,6 +10,7 @@
 #include "gui/TGui.h"
 #include "gui/TMouse.h"
 #include "platform/files.h"
+#include "player/SavedFile.h"
 #include "player/TGlobalSnd.h"
 
 namespace {
@@ -23,6 +24,13 @@ constexpr int kMaxVolume = 10;
 // clamped, so a hand-edited value is never kept or written back.
 void readSetting(TRCMFile& file, const char* path, int& value, int high) {
   if (!file.getString(path).empty()) value = readInt(file, path, 0, high);
+}
+
+// A settings file is whole when it holds all three settings as numbers; a value out of range
+// is a hand edit, clamped when read, not damage.
+bool settingsWhole(TRCMFile& file) {
+  return savedfile::holdsNumber(file, kFullScreen) && savedfile::holdsNumber(file, kMusicVolume) &&
+         savedfile::holdsNumber(file, kSoundVolume);
 }
 }  // namespace
 
@@ -41,20 +49,24 @@ void TOptions::saveOptions() {
   file.setFloat(kFullScreen, static_cast<float>(fullScreen));
   file.setFloat(kMusicVolume, static_cast<float>(musicVol));
   file.setFloat(kSoundVolume, static_cast<float>(soundVol));
+  const std::string path = settingsFile();
+  savedfile::keepGoodCopy(path, settingsWhole);
   std::string why;
-  if (file.save(settingsFile(), &why) || saveFailureShown_) return;
-  // Once per run: the player should know, but not be told again at every later save.
-  saveFailureShown_ = true;
-  platform::Notify("Your settings could not be saved (" + why + ").");
+  if (!file.save(path, &why)) notices_.tellSaveFailure("your settings", path, why);
 }
 
 void TOptions::loadOptions() {
-  if (platform::FileType(settingsFile()) != 1) saveOptions();
-  TRCMFile file(settingsFile());
-  file.printAll();
-  readSetting(file, kFullScreen, fullScreen, 1);
-  readSetting(file, kSoundVolume, soundVol, kMaxVolume);
-  readSetting(file, kMusicVolume, musicVol, kMaxVolume);
+  const std::string path = settingsFile();
+  savedfile::Reading reading = savedfile::load(path, settingsWhole);
+  notices_.tellReading(reading, path, "The settings file", "The default settings are used.");
+  if (reading.source == savedfile::Source::Nothing && !reading.unreadable) {
+    saveOptions();  // a first start: the defaults are written, then read
+    reading.file.Load(path);
+  }
+  reading.file.printAll();
+  readSetting(reading.file, kFullScreen, fullScreen, 1);
+  readSetting(reading.file, kSoundVolume, soundVol, kMaxVolume);
+  readSetting(reading.file, kMusicVolume, musicVol, kMaxVolume);
   passVolumes();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/TEkran.h"
 #include "platform/platform.h"
+#include "player/TFileNotices.h"
 
 class ScreenContext;
 class TGlobalSnd;
@@ -22,8 +23,11 @@ class TOptions : public TEkran {
   // outlive the options.
   TOptions(ScreenContext& screen, TGlobalSnd& sounds);
 
-  // A failed save is logged with its reason, and the first one of a run is shown.
+  // Keeps the last good file as "settings.dat.bak"; a failed save is logged with its
+  // reason, and the first one of a run is shown.
   virtual void saveOptions();
+  // Reads the file, or its kept copy when the file is missing, damaged or unreadable (said
+  // to the player), or the damaged file as far as it goes.
   virtual void loadOptions();
   virtual float soundVolFloat();
   virtual float musicVolFloat();
@@ -54,7 +58,7 @@ class TOptions : public TEkran {
 
  private:
   std::function<void()> updateBehind_;
-  bool saveFailureShown_ = false;
+  TFileNotices notices_;
   ScreenContext& screen_;
   TGlobalSnd& sounds_;
   void _controlGUI();

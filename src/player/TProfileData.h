@@ -1,5 +1,6 @@
-// One entry of the profile list: a player's name and where the profile's file lives. The
-// profile's id, its folder name and its key in the list, is derived from the name.
+// One entry of the profile list: a player's name and where the profile's file lives. A new
+// player's folder is named by the id of their name; a player keeps that folder (and it stays
+// their key in the list) when their name changes.
 #pragma once
 
 #include <memory>

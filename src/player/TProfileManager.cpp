@@ -1,6 +1,7 @@
 #include "player/TProfileManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Globals.h"
 #include "datafile/AssetNames.h"
@@ -39,8 +40,59 @@ void TProfileManager::setup() {
 
 // ---- The list and the files ------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* kCount = "Profiles::i";
+constexpr const char* kAct = "Profiles::ActProfile";
+constexpr const char* kNoPlayer = "NULL";
+constexpr float kMaxPlayers = 100000.0f;
+
+std::string entryKey(int k) { return "Profiles::Profile" + std::to_string(k); }
+
+// Whether the entry's name and folder id stand for the id the list names as current: the
+// folder id it is written with, or, in a list written before players kept their folders,
+// the id of the player's name.
+bool names(const std::string& act, const std::string& name, const std::string& folderId) {
+  return platform::Upper(folderId) == act || TProfileData(name, "").getMyID() == act;
+}
+
+// A list is whole when its count is a whole number in range, it holds exactly the entries
+// the count promises, each with a name and a folder id, and the current player (or "NULL")
+// is one of them.
+bool listWhole(TRCMFile& file) {
+  if (!savedfile::holdsNumber(file, kCount) || valueCount(file, kAct) != 1) return false;
+  const float count = file.getFloat(kCount);
+  if (count < 0.0f || count > kMaxPlayers || count != std::floor(count)) return false;
+  const std::string act = platform::Upper(file.getString(kAct));
+  bool actListed = act == kNoPlayer;
+  for (int k = 1; k <= int(count); ++k) {
+    const std::string name = file.getString(entryKey(k), 0), id = file.getString(entryKey(k), 1);
+    if (valueCount(file, entryKey(k)) != 2 || name.empty() || !isProfileId(id)) return false;
+    actListed = actListed || names(act, name, id);
+  }
+  return actListed && valueCount(file, entryKey(int(count) + 1)) == 0;
+}
+
+// Whether the folder holds a profile that can be read, itself or its kept copy.
+bool holdsProfile(const std::string& folder) {
+  const std::string file = folder + "/profile.dat";
+  if (platform::FileType(file) != 1 && platform::FileType(savedfile::copyPath(file)) != 1)
+    return false;
+  const auto source = savedfile::load(file, savedfile::holds("Profile")).source;
+  return source == savedfile::Source::File || source == savedfile::Source::Copy;
+}
+
+}  // namespace
+
+TProfileDataPtr TProfileManager::findByFolder(const std::string& folderId) const {
+  for (const auto& entry : profiles)
+    if (entry->folderId() == folderId) return entry;
+  return nullptr;
+}
+
 TProfileDataPtr TProfileManager::getProfileData(const std::string& profileId) const {
   const std::string wanted = platform::Upper(profileId);
+  if (auto entry = findByFolder(wanted)) return entry;
   for (const auto& entry : profiles)
     if (platform::Upper(entry->getMyID()) == wanted) return entry;
   return nullptr;
@@ -50,64 +102,130 @@ bool TProfileManager::saveAll() {
   // Before the list has been read (a quit while the game is still loading) there is nothing
   // to save, and writing the empty list would lose every player.
   if (!listRead_) return true;
-  TRCMFile file;
-  file.setFloat("Profiles::i", static_cast<float>(profiles.size()));
-  file.setString("Profiles::ActProfile", profile ? profile->getMyID() : "NULL");
-  int k = 0;
-  for (const auto& entry : profiles) {
-    const std::string key = "Profiles::Profile" + std::to_string(++k);
-    file.setString(key, entry->name, 0);
-    // The folder the player's files are in: a renamed player keeps theirs.
-    file.setString(key, entry->folderId(), 1);
-  }
-  savedfile::keepGoodCopy(profilesFile, savedfile::holds("Profiles"));
-  bool ok = file.save(profilesFile);
-  if (!ok) reportSaveFailure("the list of players " + profilesFile);
-  if (profile && !profile->save()) {
-    reportSaveFailure("the profile of " + profile->name + " (" + profile->url + ")");
-    ok = false;
-  }
-  return ok;
+  const bool listSaved = saveList();
+  return saveCurrentProfile() && listSaved;
 }
 
-void TProfileManager::reportSaveFailure(const std::string& what) {
-  platform::Log("Napotkano problem : could not save " + what);
-  if (saveFailureShown_) return;
-  saveFailureShown_ = true;
-  platform::Notify("Your progress could not be saved (" + what +
-                   "). Check that the disk has room and the game may write to its folder.");
+bool TProfileManager::saveList() {
+  TRCMFile file;
+  file.setFloat(kCount, static_cast<float>(profiles.size()));
+  // Players are known by their folders: a renamed player keeps theirs.
+  file.setString(kAct, profile ? profile->folderId() : kNoPlayer);
+  int k = 0;
+  for (const auto& entry : profiles) {
+    const std::string key = entryKey(++k);
+    file.setString(key, entry->name, 0);
+    file.setString(key, entry->folderId(), 1);
+  }
+  savedfile::keepGoodCopy(profilesFile, listWhole);
+  std::string why;
+  if (file.save(profilesFile, &why)) return true;
+  notices_.tellSaveFailure("the list of players", profilesFile, why);
+  return false;
+}
+
+bool TProfileManager::saveCurrentProfile() {
+  if (!profile) return true;
+  const std::string what = "the progress of " + profile->name;
+  // A file that could not be read is all that is left of the player's progress: the empty
+  // profile that stood in for it must not take its place.
+  if (profile->url == unreadableUrl_ && platform::FileType(profile->url) != 0) {
+    notices_.tellSaveFailure(what, profile->url, "the file there cannot be read");
+    return false;
+  }
+  if (profile->save()) return true;
+  notices_.tellSaveFailure(what, profile->url, "");
+  return false;
 }
 
 void TProfileManager::loadProfiles() {
   listRead_ = true;
-  if (platform::FileType(profilesFile) != 1) saveAll();
-  TRCMFile file = savedfile::read(profilesFile, savedfile::holds("Profiles"));
-  const std::string act = platform::Upper(readName(file, "Profiles::ActProfile"));
-  const int count = readInt(file, "Profiles::i");
+  const savedfile::Reading reading = savedfile::load(profilesFile, listWhole);
+  TRCMFile list = reading.file;
   profiles.clear();
-  for (int k = 1; k <= count; ++k) {
-    const std::string key = "Profiles::Profile" + std::to_string(k);
-    if (valueCount(file, key) == 0) break;  // a count larger than the list: stop at its end
-    // A damaged entry without a name is no player (and would name no folder of its own).
-    const std::string name = readName(file, key, 0);
-    if (name.empty()) continue;
-    profiles.push_back(createProfileData(name, file.getString(key, 1)));
+  using savedfile::Source;
+  const bool trusted = reading.source == Source::File || reading.source == Source::Copy;
+  addPlayers(list, !trusted);
+  std::vector<std::string> current = {platform::Upper(readName(list, kAct))};
+  // Nothing a player had may vanish from the list: players of a damaged file that the kept
+  // copy lacks, and without any good list every folder holding a profile.
+  if (reading.source == Source::Copy && platform::FileType(profilesFile) == 1 &&
+      !reading.unreadable) {
+    TRCMFile damaged = savedfile::readAsFarAsItGoes(profilesFile);
+    addPlayers(damaged, true);
+    current.push_back(platform::Upper(readName(damaged, kAct)));
   }
+  if (!trusted) addPlayersFromFolders();
+  notices_.tellReading(reading, profilesFile, "The list of players",
+                       "It was made again from the players' folders.");
+  if (reading.source != Source::File) saveList();  // mends the file, or writes the first one
+
   profile = nullptr;
-  if (act == "NULL" || act.empty()) return;
-  if (const auto entry = getProfileData(act)) {
-    profile = loadProfile(*entry, services_);
-  } else if (!profiles.empty()) {
-    // The current player is not on the list (a damaged list): the first player is.
-    profile = loadProfile(*profiles.front(), services_);
+  TProfileDataPtr entry;
+  for (const std::string& act : current)
+    if (!entry && !act.empty() && act != kNoPlayer) entry = getProfileData(act);
+  // A current player the list does not name (a damaged list): the first player is.
+  const bool noneChosen = current.front() == kNoPlayer && reading.source == Source::File;
+  if (!entry && !profiles.empty() && !noneChosen) entry = profiles.front();
+  if (entry) openProfile(*entry);
+}
+
+void TProfileManager::addPlayers(TRCMFile& list, bool onlyWithProfile) {
+  // However many the count promised: a damaged count can neither hide nor invent entries.
+  for (int k = 1; valueCount(list, entryKey(k)) > 0; ++k) {
+    // A damaged entry without a name is no player (and would name no folder of its own).
+    const std::string name = readName(list, entryKey(k), 0);
+    const std::string written = list.getString(entryKey(k), 1);
+    const std::string folderId = isProfileId(written) ? written : TProfileData(name, "").getMyID();
+    if (name.empty() || findByFolder(folderId)) continue;  // one folder is one player
+    if (onlyWithProfile && !holdsProfile(profilesFolder + folderId)) continue;
+    profiles.push_back(createProfileData(name, folderId));
   }
+}
+
+void TProfileManager::addPlayersFromFolders() {
+  for (const std::string& folderId : platform::ReadDir(profilesFolder)) {
+    const std::string folder = profilesFolder + folderId;
+    if (!isProfileId(folderId) || findByFolder(folderId) || !holdsProfile(folder)) continue;
+    TRCMFile file = savedfile::read(folder + "/profile.dat", savedfile::holds("Profile"));
+    const std::string name = readName(file, "Profile::name");
+    if (name.empty()) continue;
+    platform::Log("Napotkano problem : the player " + name + " of " + folder +
+                  " was missing from the list of players");
+    profiles.push_back(createProfileData(name, folderId));
+  }
+}
+
+void TProfileManager::openProfile(const TProfileData& entry) {
+  const savedfile::Reading reading = savedfile::load(entry.url, savedfile::holds("Profile"));
+  const bool lost = reading.source == savedfile::Source::Nothing && reading.unreadable;
+  unreadableUrl_ = lost ? entry.url : "";
+  notices_.tellReading(reading, entry.url, "The profile of " + entry.name,
+                       "It is left as it is and nothing is saved over it until the game can "
+                       "read it.");
+  profile = loadProfile(entry, services_);
+  profile->name = entry.name;  // the list's name: a renamed player keeps the new one
+}
+
+std::string TProfileManager::freeFolderId(const std::string& name) const {
+  const std::string base = TProfileData(name, "").getMyID();
+  const auto used = [this](const std::string& folder) {
+    const auto keeps = [&folder](const TProfileDataPtr& e) { return e->folderId() == folder; };
+    return std::any_of(profiles.begin(), profiles.end(), keeps) ||
+           std::any_of(_profilesList.begin(), _profilesList.end(), keeps) ||
+           (profile && profile->folderId() == folder);
+  };
+  // Another player (renamed from this name) may live in the name's own folder.
+  std::string folder = base;
+  for (int n = 1; used(folder); ++n) folder = base + std::to_string(n) + "-";
+  return folder;
 }
 
 TProfilePtr TProfileManager::newProfile(const std::string& name,
                                         std::vector<TProfileDataPtr>& list) {
   auto created = std::make_shared<TProfile>(services_);
   created->name = name;
-  auto entry = createProfileData(name, created->getMyID());
+  auto entry = createProfileData(name, freeFolderId(name));
   created->url = entry->url;
   list.push_back(entry);
   return created;
@@ -116,9 +234,8 @@ TProfilePtr TProfileManager::newProfile(const std::string& name,
 bool TProfileManager::nameTaken(const std::string& name, const TProfileData* except) const {
   const std::string wanted = TProfileData(name, "").getMyID();
   for (const auto& entry : _profilesList) {
-    if (entry.get() == except) continue;
-    if (entry->getMyID() != wanted && entry->folderId() != wanted) continue;
-    // Names that differ only in letter case would share one folder.
+    if (entry.get() == except || entry->getMyID() != wanted) continue;
+    // Names that differ only in letter case would be told apart by no one.
     platform::Notify("There is a player called " + entry->name +
                      " already. Please choose another name.");
     return true;
@@ -164,8 +281,9 @@ void TProfileManager::prepare() {
 
 void TProfileManager::_prepareProfiles() {
   _profilesList.clear();
+  // Each player keeps the folder their files are in, whatever their name is now.
   for (const auto& entry : profiles)
-    _profilesList.push_back(createProfileData(entry->name, entry->getMyID()));
+    _profilesList.push_back(createProfileData(entry->name, entry->folderId()));
   getAktProfile();
 }
 
@@ -173,7 +291,7 @@ void TProfileManager::getAktProfile() {
   _profile = nullptr;
   if (!profile) return;
   for (const auto& entry : _profilesList)
-    if (entry->getMyID() == profile->getMyID()) _profile = entry;
+    if (entry->folderId() == profile->folderId()) _profile = entry;
 }
 
 void TProfileManager::findAktProfile() {
@@ -285,9 +403,10 @@ void TProfileManager::goNEW() {
   const std::string name = dialogs_.askName(ekran, updateBehind_, "Enter your name", "", 0);
   if (name == kCancelled || name.empty() || nameTaken(name, nullptr)) return;
   auto created = newProfile(name, _profilesList);
-  created->save();
-  if (profile && !profile->save()) reportSaveFailure("the profile of " + profile->name);
+  saveCurrentProfile();
   profile = created;
+  unreadableUrl_.clear();
+  saveCurrentProfile();
   getAktProfile();
   clicked = _profile;
 }
@@ -315,9 +434,8 @@ void TProfileManager::goOK() {
   if (_profile && profile && profile->url == _profile->url) {
     profile->name = _profile->name;  // renamed in the dialog
   } else if (_profile) {
-    if (profile) profile->save();
-    profile = loadProfile(*_profile, services_);
-    profile->name = _profile->name;
+    saveCurrentProfile();
+    openProfile(*_profile);
   }
   saveAll();
   dAlpha = 0.0f;
@@ -326,7 +444,7 @@ void TProfileManager::goOK() {
 void TProfileManager::goCANCEL() {
   dAlpha = 0.0f;
   // A player added with NEW is already the current one: they stay on the list.
-  if (profile && !getProfileData(profile->getMyID()))
+  if (profile && !findByFolder(profile->folderId()))
     profiles.push_back(createProfileData(profile->name, profile->folderId()));
   saveAll();
 }

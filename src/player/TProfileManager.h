@@ -10,12 +10,14 @@
 
 #include "core/TEkran.h"
 #include "match3/IMainGameProfile.h"
+#include "player/TFileNotices.h"
 #include "player/TProfile.h"
 #include "tree/ITreeProfile.h"
 
 class IProfileDialogs;
 class ScreenContext;
 class TBMFont;
+class TRCMFile;
 
 class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProfile {
  public:
@@ -36,7 +38,11 @@ class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProf
   // Writes the list, then the current profile; false (said in the log, and once to the
   // player) when something could not be written.
   virtual bool saveAll();
+  // Reads the list, or its kept copy when the list is missing, damaged or unreadable, adding
+  // the players a damaged list lost; then the current player's profile.
   virtual void loadProfiles();
+  // The player keeping their files in the folder `profileId`, else the one whose name has
+  // that id (lists written before players kept their folders name them so).
   virtual TProfileDataPtr getProfileData(const std::string& profileId) const;
   // The dialog over `screen`, until it has faded out.
   virtual std::string mainLoop(TEkran* screen, std::function<void()> behind = {});
@@ -91,7 +97,20 @@ class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProf
   void _controlKEYBOARD();
   void showButton(const char* button, bool shown);
   TProfilePtr newProfile(const std::string& name, std::vector<TProfileDataPtr>& list);
-  void reportSaveFailure(const std::string& what);
+  // A folder for a new player: their name's id, unless another player (renamed) keeps their
+  // files there.
+  std::string freeFolderId(const std::string& name) const;
+  TProfileDataPtr findByFolder(const std::string& folderId) const;
+  bool saveList();
+  // Saves the current profile, unless its file could not be read when it was opened.
+  bool saveCurrentProfile();
+  // Makes the entry's profile the current one, telling the player when its file was damaged.
+  void openProfile(const TProfileData& entry);
+  // Appends the players of a list file that are not listed yet; with `onlyWithProfile`, only
+  // those whose folder holds a profile.
+  void addPlayers(TRCMFile& list, bool onlyWithProfile);
+  // Appends every folder holding a profile that no listed player keeps.
+  void addPlayersFromFolders();
   // Whether another player of the working list has the name (or one differing only in letter
   // case); says so to the player.
   bool nameTaken(const std::string& name, const TProfileData* except) const;
@@ -100,7 +119,8 @@ class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProf
   ProfileServices& services_;
   IProfileDialogs& dialogs_;
   std::function<void()> updateBehind_;
-  bool saveFailureShown_ = false;
-  bool listRead_ = false;  // loadProfiles has run: the list may be written
+  TFileNotices notices_;
+  std::string unreadableUrl_;  // the current profile's file, when it could not be read
+  bool listRead_ = false;      // loadProfiles has run: the list may be written
   std::vector<TElementChoinkiPtr> noDecorations_;
 };

@@ -224,6 +224,40 @@ TEST(TRCMFile, ProblemsArePrintedAndLeaveAnEmptyFile) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+// Whether a file was read whole: only then may it count as a good save.
+TEST(TRCMFile, TellsWhetherEveryLineWasRead) {
+  using R = TRCMFile::Reading;
+  const struct {
+    const char* text;
+    R reading;
+  } rows[] = {
+      {"settings {\n\tfullScreen = 1\n\tmusicVolume = 5\n}\n\n", R::Whole},
+      {"a {\n\nb {\n\tk = \"x\", \"y\"\n}\n\n}\n\n", R::Whole},
+      {"a {\n\tk = 1\n}", R::Whole},  // a last brace without its line break
+      {"", R::Whole},
+      {"a {\n\tk = 1\n", R::Damaged},                      // braces do not pair up
+      {"a {\n\tk = 1\ngarbage\n}\n", R::Damaged},          // a line that is no entry
+      {"a {\n\tk = 1\n}\nb {\n\tk = 2", R::Damaged},       // the last entry has no line end
+      {"a {\n}\n}\nb {\n", R::Damaged},                    // a brace closing nothing
+      {"a {\n\tk = \"{\"\n\tj = \"}\"\n}\n", R::Damaged},  // braces inside a value
+      {"a { k = 1\n}\n", R::Damaged},
+      {"{\n}\n", R::Damaged},  // a group without a name
+  };
+  for (const auto& row : rows) {
+    Loaded loaded(row.text);
+    EXPECT_EQ(loaded.file.reading, row.reading) << row.text;
+  }
+  TempDir dir;
+  testing::internal::CaptureStdout();
+  TRCMFile missing(dir / "missing.dat");
+  platform::CreateDir(dir / "folder.dat");
+  TRCMFile folder(dir / "folder.dat");
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(missing.reading, R::Missing);
+  EXPECT_EQ(folder.reading, R::Unreadable);
+  EXPECT_EQ(folder.readError, "is a folder");
+}
+
 TEST(TRCMFile, DiagnosticTextsForMisses) {
   Loaded loaded("a {\n\tk = 1\n}\n");
   std::vector<std::string> seen;

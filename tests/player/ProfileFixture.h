@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "datafile/AssetNames.h"
 #include "effects/TZBuffer.h"
+#include "match3/TLevel.h"
 #include "match3/TLevelManager.h"
 #include "match3/TTileCatalog.h"
 #include "platform/files.h"
@@ -20,6 +21,8 @@
 #include "player/TProfileManager.h"
 #include "support/TempDir.h"
 #include "support/TestScreenContext.h"
+#include "tree/DecorationFactory.h"
+#include "tree/TBombkaData.h"
 #include "tree/TShopCatalogue.h"
 #include "tree/TTreeStage.h"
 
@@ -66,6 +69,29 @@ class ProfileFixture : public ::testing::Test, public ProfileServices {
     platform::ChangeDir(oldDir_);
   }
   const TLevelManager& levels() override { return levelManager; }
+
+  // A player who has played a while: Ann, with 5 stars, a bauble on the tree and level 4 of
+  // set 1 in progress, saved twice so that her files have their kept copies beside them.
+  void makeAnn(TProfileManager& m) {
+    dialogs.names = {"Ann"};
+    m.createNewProfile(nullptr, {});
+    TProfile& ann = *m.profile;
+    ann.stars = 5;
+    ann.nrLeveluQuest = 4;
+    ann.QUEST_getLevelAndZestaw();
+    ann.addObject(createBombka(shopCatalogue.getBombkaData(1), 300, 300));
+    ASSERT_TRUE(m.saveAll());
+    ASSERT_TRUE(m.saveAll());
+  }
+  // Whether the profile holds all Ann had.
+  static void expectAnnsProgress(const TProfile* p) {
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->stars, 5);
+    EXPECT_EQ(p->nrZestawuQuest, 1);
+    EXPECT_EQ(p->nrLeveluQuest, 4);
+    EXPECT_TRUE(p->questLevel);
+    EXPECT_EQ(p->all.size(), 1u);
+  }
   const TShopCatalogue& products() override { return shopCatalogue; }
 
   testsupport::TempDir dir;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "datafile/TRCMFile.h"
 #include "player/ProfileFixture.h"
+#include "player/SavedFile.h"
 
 namespace {
 
@@ -14,11 +17,12 @@ using testsupport::ReadFile;
 class ProfileManagerTest : public ProfileFixture {
  protected:
   // A manager as a fresh start of the game has it, with its list read.
-  std::unique_ptr<TProfileManager> start() {
+  // With `quiet`, what it prints is dropped (a test that reads it captures it itself).
+  std::unique_ptr<TProfileManager> start(bool quiet = true) {
     auto m = std::make_unique<TProfileManager>(context, *this, dialogs);
-    ::testing::internal::CaptureStdout();
+    if (quiet) ::testing::internal::CaptureStdout();
     m->loadProfiles();
-    ::testing::internal::GetCapturedStdout();
+    if (quiet) ::testing::internal::GetCapturedStdout();
     return m;
   }
   // Adds players through the dialog's NEW and confirms with OK.
@@ -29,6 +33,26 @@ class ProfileManagerTest : public ProfileFixture {
       m.goNEW();
     }
     m.goOK();
+  }
+  // Makes the file one the game cannot read: without any permission, or, for a user whom
+  // permissions do not stop, a folder in its place.
+  static void makeUnreadable(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+      fs::permissions(path, fs::perms::none);
+      return;
+    }
+    fs::remove_all(path);
+    fs::create_directory(path);
+  }
+  static void makeReadable(const std::string& path, const std::string& bytes) {
+    std::filesystem::remove_all(path);
+    testsupport::WriteFile(path, bytes);
+  }
+  // A message as one line: wrapping turns blanks into line breaks.
+  static std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
   }
   std::vector<std::string> savedNames() {
     TRCMFile list(profilesFile);
@@ -265,6 +289,235 @@ TEST_F(ProfileManagerTest, FailedSaveIsReportedOnce) {
   EXPECT_EQ(notices, 1u) << out;
 }
 
+// A renamed player keeps their files through every later opening of the list, every restart
+// and every player added after them, whatever name the new one takes.
+TEST_F(ProfileManagerTest, ARenamedPlayerKeepsTheirFilesForGood) {
+  auto m = start();
+  makeAnn(*m);
+  const std::string annFolder = profilesFolder + "65-78-78-/";
+  m->prepare();
+  dialogs.names = {"Bob"};
+  m->goRENAME();
+  m->goOK();
+  for (int opening = 0; opening < 2; ++opening) {
+    m->prepare();
+    m->goOK();
+    EXPECT_EQ(m->profile->name, "Bob");
+    expectAnnsProgress(m->profile.get());
+  }
+  auto restarted = start();
+  EXPECT_EQ(restarted->profile->name, "Bob");
+  expectAnnsProgress(restarted->profile.get());
+  EXPECT_EQ(restarted->profile->url, annFolder + "profile.dat");
+
+  // A new Ann gets a folder of her own; Bob's files, copies included, stay his.
+  restarted->prepare();
+  dialogs.names = {"Ann"};
+  restarted->goNEW();
+  restarted->goOK();
+  EXPECT_EQ(restarted->profile->name, "Ann");
+  EXPECT_NE(restarted->profile->url, annFolder + "profile.dat");
+  for (const char* file : {"profile.dat", "profile.dat.bak"}) {
+    TRCMFile bobs(annFolder + file);
+    EXPECT_EQ(bobs.getFloat("Profile::stars"), 5.0f) << file;
+    EXPECT_EQ(bobs.getFloat("Profile::choinka::i"), 1.0f) << file;
+  }
+
+  auto again = start();
+  ASSERT_EQ(again->profiles.size(), 2u);
+  EXPECT_EQ(again->profile->name, "Ann");
+  EXPECT_EQ(again->profile->stars, 0);
+  again->prepare();
+  again->clicked = again->_profilesList[0];
+  again->goOK();
+  EXPECT_EQ(again->profile->name, "Bob");
+  expectAnnsProgress(again->profile.get());
+
+  // Deleting the new Ann leaves Bob with his files.
+  again->prepare();
+  again->clicked = again->_profilesList[1];
+  again->goDELETE();
+  again->goOK();
+  auto last = start();
+  ASSERT_EQ(last->profiles.size(), 1u);
+  EXPECT_EQ(last->profile->name, "Bob");
+  expectAnnsProgress(last->profile.get());
+}
+
+// Every kind of damage to the list: the kept copy stands in, the damaged file never takes
+// the copy's place, and no one is asked for a name.
+TEST_F(ProfileManagerTest, ADamagedListIsReadFromItsCopyAndNeverReplacesIt) {
+  auto first = start();
+  makeAnn(*first);
+  first->prepare();
+  dialogs.names = {"Bob"};
+  first->goNEW();
+  first->clicked = first->_profilesList[0];
+  first->goOK();
+  ASSERT_TRUE(first->saveAll());  // the list of Ann (current) and Bob is also the kept copy
+  const std::string good = ReadFile(profilesFile);
+  ASSERT_EQ(ReadFile(profilesFile + ".bak"), good);
+  const auto replace = [&good](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  struct Case {
+    const char* damage;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"missing", [&] { std::filesystem::remove(profilesFile); }},
+      {"count nan", [&] { testsupport::WriteFile(profilesFile, replace("i = 2", "i = nan")); }},
+      {"count -1e40", [&] { testsupport::WriteFile(profilesFile, replace("i = 2", "i = -1e40")); }},
+      {"count 2 -> 0", [&] { testsupport::WriteFile(profilesFile, replace("i = 2", "i = 0")); }},
+      {"count 2 -> 3", [&] { testsupport::WriteFile(profilesFile, replace("i = 2", "i = 3")); }},
+      {"brace", [&] { testsupport::WriteFile(profilesFile, replace("}", "|")); }},
+      {"key", [&] { testsupport::WriteFile(profilesFile, replace("Profile1", "Profilm1")); }},
+      {"equals",
+       [&] { testsupport::WriteFile(profilesFile, replace("Profile2 =", "Profile2 <")); }},
+      {"current", [&] { testsupport::WriteFile(profilesFile, replace("\"65-78", "\"64-78")); }},
+      {"cut short", [&] { testsupport::WriteFile(profilesFile, good.substr(0, 30)); }},
+      {"empty", [&] { testsupport::WriteFile(profilesFile, ""); }},
+      {"unreadable", [&] { makeUnreadable(profilesFile); }},
+      {"folder",
+       [&] {
+         std::filesystem::remove(profilesFile);
+         std::filesystem::create_directory(profilesFile);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::filesystem::remove_all(profilesFile);
+    testsupport::WriteFile(profilesFile, good);
+    c.make();
+    dialogs.asked = 0;
+    ::testing::internal::CaptureStdout();
+    auto m = start(false);
+    m->saveAll();
+    m->saveAll();
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m->profiles.size(), 2u);
+    if (m->profiles.size() != 2u) continue;
+    EXPECT_EQ(m->profiles[1]->name, "Bob");
+    EXPECT_EQ(m->profile ? m->profile->name : "", "Ann");
+    if (m->profile) expectAnnsProgress(m->profile.get());
+    EXPECT_EQ(dialogs.asked, 0);
+    EXPECT_EQ(ReadFile(profilesFile + ".bak"), good);
+    if (std::string(c.damage) != "missing") {
+      EXPECT_NE(said.find("The list of players"), std::string::npos) << said;
+    }
+  }
+}
+
+// Without a good list or copy, the players come back from their folders.
+TEST_F(ProfileManagerTest, WithoutAnyGoodListThePlayersComeBackFromTheirFolders) {
+  auto first = start();
+  makeAnn(*first);
+  first->prepare();
+  dialogs.names = {"Bob"};
+  first->goNEW();
+  first->goOK();
+  for (const char* damaged : {"", "Profiles {\n\ti = nan\n\tActProfile = \"66-79-66-\"\n}\n"}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(profilesFile + ".bak");
+    testsupport::WriteFile(profilesFile, damaged);
+    if (*damaged == 0) std::filesystem::remove(profilesFile);
+    dialogs.asked = 0;
+    auto m = start();
+    ASSERT_EQ(m->profiles.size(), 2u);
+    EXPECT_EQ(m->profiles[0]->name, "Ann");
+    EXPECT_EQ(m->profiles[1]->name, "Bob");
+    ASSERT_TRUE(m->profile);
+    EXPECT_EQ(dialogs.asked, 0);
+    // The mended list is written whole again.
+    EXPECT_NE(ReadFile(profilesFile).find("\ti = 2\n"), std::string::npos);
+  }
+}
+
+// A profile that cannot be read is said aloud; the kept copy stands in when there is one,
+// and an empty profile never takes the unreadable file's place.
+TEST_F(ProfileManagerTest, AnUnreadableProfileIsSaidAndNeverOverwritten) {
+  auto first = start();
+  makeAnn(*first);
+  const std::string url = first->profile->url;
+  const std::string bytes = ReadFile(url);
+  makeUnreadable(url);
+  ::testing::internal::CaptureStdout();
+  auto m = start(false);
+  m->saveAll();
+  std::string said = ::testing::internal::GetCapturedStdout();
+  expectAnnsProgress(m->profile.get());
+  EXPECT_NE(said.find("The profile of Ann cannot be read"), std::string::npos) << said;
+
+  // No copy to stand in: the file is left alone, and saves say so.
+  std::filesystem::remove(url + ".bak");
+  ::testing::internal::CaptureStdout();
+  auto lost = start(false);
+  EXPECT_FALSE(lost->saveAll());
+  lost->profile->stars = 99;
+  EXPECT_FALSE(lost->saveAll());
+  said = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(oneLine(said).find("It is left as it is"), std::string::npos) << said;
+  EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+  makeReadable(url, bytes);
+  expectAnnsProgress(start()->profile.get());
+}
+
+// Saves leave every file readable and writable by its owner, whatever mode it had.
+TEST_F(ProfileManagerTest, SavedFilesAreAlwaysTheirOwnersToReadAndWrite) {
+  namespace fs = std::filesystem;
+  auto m = start();
+  makeAnn(*m);
+  const std::string files[] = {profilesFile, profilesFile + ".bak", m->profile->url,
+                               m->profile->url + ".bak"};
+  for (const std::string& file : files) fs::permissions(file, fs::perms::group_read);
+  ASSERT_TRUE(m->saveAll());
+  const fs::perms ownerRw = fs::perms::owner_read | fs::perms::owner_write;
+  for (const std::string& file : files) {
+    EXPECT_EQ(fs::status(file).permissions() & ownerRw, ownerRw) << file;
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::group_read, fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_exec, fs::perms::none);
+  }
+}
+
+// A damaged profile read from its copy is told once, however often it is read.
+TEST_F(ProfileManagerTest, AProfileReadFromItsCopyIsToldOnce) {
+  auto first = start();
+  makeAnn(*first);
+  testsupport::WriteFile(first->profile->url, "Profile {\n\tname = \"Ann\"\n\tstars = 5");
+  ::testing::internal::CaptureStdout();
+  auto m = start(false);
+  m->prepare();
+  m->goOK();
+  const std::string said = ::testing::internal::GetCapturedStdout();
+  expectAnnsProgress(m->profile.get());
+  const std::string told = "The profile of Ann is damaged";
+  const size_t at = said.find(told);
+  ASSERT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(told, at + 1), std::string::npos) << said;
+}
+
+// The message of a failed save fits the message box: short lines, a short path.
+TEST_F(ProfileManagerTest, AFailedSaveIsToldInLinesThatFit) {
+  auto m = start();
+  makeAnn(*m);
+  std::filesystem::remove(profilesFile);
+  platform::CreateDir(profilesFile);
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(m->saveAll());
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const size_t at = out.find("The list of players could not be saved");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string message = out.substr(at, out.find("profiles.dat.", at) + 13 - at);
+  EXPECT_NE(message.find("/Profiles/profiles.dat"), std::string::npos) << message;
+  size_t start = 0;
+  for (size_t end = message.find('\n'); start < message.size(); end = message.find('\n', start)) {
+    if (end == std::string::npos) end = message.size();
+    EXPECT_LE(end - start, savedfile::kMessageWidth) << message;
+    start = end + 1;
+  }
+}
 }  // namespace
 
 namespace {

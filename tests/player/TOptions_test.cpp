@@ -61,8 +61,12 @@ TEST_F(OptionsTest, AHandEditedFileIsClampedAndMissingSettingsKeepTheirValues) {
       {"settings {\n\tfullScreen = 1e40\n\tmusicVolume = -3\n\tsoundVolume = 11\n}\n", 1, 0, 10},
       {"settings {\n\tfullScreen = -1\n\tmusicVolume = -1e40\n\tsoundVolume = 1e10\n}\n", 0, 0, 10},
       {"nothing here", 1, 5, 5},
+      // Cut short: what is there is read.
+      {"settings {\n\tfullScreen = 0\n\tmusicVolume = 3\n", 0, 3, 5},
   };
   for (const Case& c : cases) {
+    // No kept copy: each file is read as far as it goes.
+    std::filesystem::remove(TOptions::settingsFile() + ".bak");
     testsupport::WriteFile(TOptions::settingsFile(), c.text);
     TOptions fresh(screen, snd);
     fresh.loadOptions();
@@ -113,6 +117,60 @@ TEST_F(OptionsTest, FailedSavesAreLoggedAndShownOnce) {
     EXPECT_EQ(fresh.fullScreen, 1);  // the defaults stand
     EXPECT_NE(platform::FileType(path), 0);
     EXPECT_FALSE(std::filesystem::is_regular_file(path));
+  }
+  std::filesystem::remove_all(path);
+}
+
+// Every kind of damage: the copy kept at the last good save stands in, the player is told,
+// and the damaged file never takes the copy's place.
+TEST_F(OptionsTest, DamagedSettingsAreReadFromTheirCopy) {
+  const std::string path = TOptions::settingsFile();
+  options.fullScreen = 0;
+  options.musicVol = 2;
+  options.soundVol = 9;
+  options.saveOptions();
+  options.saveOptions();
+  const std::string good = settingsText();
+  ASSERT_EQ(testsupport::ReadFile(path + ".bak"), good);
+  struct Case {
+    const char* damage;
+    std::function<void()> make;
+  };
+  const auto write = [&path](const char* text) { testsupport::WriteFile(path, text); };
+  const Case cases[] = {
+      {"missing", [&] { std::filesystem::remove(path); }},
+      {"empty", [&] { write(""); }},
+      {"cut short", [&] { write("settings {\n\tfullScreen = 0\n\tmusicVol"); }},
+      {"a setting lost", [&] { write("settings {\n\tfullScreen = 0\n\tmusicVolume = 2\n}\n"); }},
+      {"not a number",
+       [&] { write("settings {\n\tfullScreen = 0\n\tmusicVolume = nan\n\tsoundVolume = 9\n}\n"); }},
+      {"garbage line",
+       [&] {
+         write("settings {\n\tfullScreen = 1\n\tmusicVolume = 8\nxx\n\tsoundVolume = 1\n}\n");
+       }},
+      {"folder",
+       [&] {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::filesystem::remove_all(path);
+    testsupport::WriteFile(path, good);
+    c.make();
+    TOptions fresh(screen, snd);
+    testing::internal::CaptureStdout();
+    fresh.loadOptions();
+    fresh.saveOptions();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fresh.fullScreen, 0);
+    EXPECT_EQ(fresh.musicVol, 2);
+    EXPECT_EQ(fresh.soundVol, 9);
+    EXPECT_EQ(testsupport::ReadFile(path + ".bak"), good);
+    if (std::string(c.damage) != "missing") {
+      EXPECT_NE(out.find("The settings file"), std::string::npos) << out;
+    }
   }
   std::filesystem::remove_all(path);
 }
