@@ -61,6 +61,13 @@ constexpr ProductKind kProductKinds[] = {
     {"DEKOR", 5, assets::DATA_PRODUCTS[2]},
 };
 
+// A board saved with the profile whose save number is `stamp`: a level file of that save with a
+// grid (a file whose size was lost is no board to resume).
+bool isBoardOfSave(TRCMFile& level, int stamp) {
+  return savedfile::holds("Level")(level) && readInt(level, "Level::saveStamp") == stamp &&
+         readInt(level, "level::rows") > 0 && readInt(level, "level::cols") > 0;
+}
+
 constexpr const char* kQuestLevelFile = "questlevel.lvl";
 constexpr const char* kFreePlayLevelFile = "FreePlayLevel.lvl";
 constexpr const char* kNext = ".next";
@@ -266,8 +273,7 @@ std::shared_ptr<TLevel> TProfile::readLevel(const std::string& fileName) const {
   for (const std::string& candidate : {path, path + kNext, savedfile::copyPath(path)}) {
     if (platform::FileType(candidate) != 1) continue;
     TRCMFile level(candidate);
-    if (!savedfile::holds("Level")(level) || readInt(level, "Level::saveStamp") != saveStamp)
-      continue;
+    if (!isBoardOfSave(level, saveStamp)) continue;
     if (candidate != path)
       platform::Log("Napotkano problem : " + path + " is not the board of this profile; reading " +
                     candidate);

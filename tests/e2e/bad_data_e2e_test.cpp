@@ -98,8 +98,7 @@ TEST(BadDataRun, AnUnreadableBoardAndADamagedShopCostNothingButThatBoard) {
   EXPECT_NE(out.find("WHERE : RESUME-QUEST"), std::string::npos) << out;
   EXPECT_EQ(out.find("WHERE : NEW-QUEST"), std::string::npos) << out;
   EXPECT_NE(out.find("the level starts afresh"), std::string::npos) << out;
-  EXPECT_EQ(occurrences(out, "Napotkano problem : data/elementy_bombki.dat is damaged"), 1u)
-      << out;
+  EXPECT_EQ(occurrences(out, "Napotkano problem : data/elementy_bombki.dat is damaged"), 1u) << out;
   EXPECT_EQ(occurrences(out, "The game's file data/elementy_bombki.dat is damaged"), 1u) << out;
 
   TRCMFile saved(ann + "profile.dat");

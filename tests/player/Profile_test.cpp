@@ -287,6 +287,12 @@ TEST_F(AnnTest, AnUnreadableBoardCostsOnlyThatBoard) {
          WriteFile(file, text.substr(0, text.size() / 2));
        }},
       {"missing", [](const std::string& file) { std::filesystem::remove(file); }},
+      {"its size lost",
+       [](const std::string& file) {
+         std::string text = ReadFile(file);
+         text.replace(text.find("rows = "), 7, "rowz = ");
+         WriteFile(file, text);
+       }},
       {"a folder",
        [](const std::string& file) {
          std::filesystem::remove(file);
