@@ -47,5 +47,5 @@ bool isWholeProfile(TRCMFile& file) {
          wholeNumber(file, "Profile::mode", 0, 1) &&
          wholeNumber(file, "Profile::questLevel", 0, 1) &&
          (started || readInt(file, "Profile::questLevel") == 0) &&
-         wholeNumber(file, "Profile::saveStamp", 1, kMaxCount) && wholeTree(file);
+         wholeNumber(file, "Profile::saveStamp", 1, kMaxSaveStamp) && wholeTree(file);
 }

@@ -5,4 +5,7 @@
 
 class TRCMFile;
 
+// Saves are numbered in a number the files hold as a float: whole up to here.
+inline constexpr int kMaxSaveStamp = 1 << 24;
+
 bool isWholeProfile(TRCMFile& file);

@@ -201,7 +201,7 @@ void TProfile::read() {
   TRCMFile file = savedfile::read(url, isWholeProfile);
   // A lost or damaged file keeps the name the list gave the player.
   if (std::string stored = readName(file, "Profile::name"); !stored.empty()) name = stored;
-  saveStamp = readInt(file, "Profile::saveStamp");
+  saveStamp = readInt(file, "Profile::saveStamp", 0, kMaxSaveStamp);
   hintsDone.clear();
   for (int k = 1; hasEntry(file, "Profile::hint" + std::to_string(k)); ++k)
     hintsDone.push_back(readInt(file, "Profile::hint" + std::to_string(k)));
