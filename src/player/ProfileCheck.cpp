@@ -13,8 +13,8 @@ namespace {
 // The largest whole count a saved number holds exactly enough to read back as an int.
 constexpr double kMaxCount = 2147483520.0;
 
-// The entry holds one value whose whole text is a whole number within [low, high]: a flipped
-// byte in a saved number ("4.00000000") leaves text that is no number, or not a whole one.
+// The entry holds one value whose whole text is a whole number within [low, high]: a save writes
+// whole numbers only, and a flipped byte in one mostly leaves text that is no number at all.
 bool wholeNumber(TRCMFile& file, const std::string& key, double low, double high) {
   if (valueCount(file, key) != 1) return false;
   const std::string text = platform::Trim(file.getString(key, 0));
