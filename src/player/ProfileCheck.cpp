@@ -15,14 +15,17 @@ constexpr double kMaxCount = 2147483520.0;
 
 // The entry holds one value whose whole text is a whole number within [low, high]: a save writes
 // whole numbers only, and a flipped byte in one mostly leaves text that is no number at all.
-bool wholeNumber(TRCMFile& file, const std::string& key, double low, double high) {
-  if (valueCount(file, key) != 1) return false;
-  const std::string text = platform::Trim(file.getString(key, 0));
+bool wholeNumberIn(const std::string& text, double low, double high) {
+  const std::string trimmed = platform::Trim(text);
   double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const char* end = trimmed.data() + trimmed.size();
+  const auto [stop, error] = std::from_chars(trimmed.data(), end, value);
   return error == std::errc() && stop == end && std::isfinite(value) &&
          value == std::trunc(value) && value >= low && value <= high;
+}
+
+bool wholeNumber(TRCMFile& file, const std::string& key, double low, double high) {
+  return valueCount(file, key) == 1 && wholeNumberIn(file.getString(key, 0), low, high);
 }
 
 bool wholeTree(TRCMFile& file) {
@@ -34,6 +37,10 @@ bool wholeTree(TRCMFile& file) {
 }
 
 }  // namespace
+
+bool isWholeNumberText(const std::string& text) {
+  return wholeNumberIn(text, -kMaxCount, kMaxCount);
+}
 
 bool isWholeProfile(TRCMFile& file) {
   if (valueCount(file, "Profile::name") != 1) return false;

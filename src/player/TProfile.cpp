@@ -289,17 +289,27 @@ void TProfile::readTree(TRCMFile& file) {
   for (int k = 1; k <= count; ++k) {
     const std::string key = "Profile::choinka::elm" + std::to_string(k);
     if (!hasEntry(file, key)) break;  // a count larger than the list: stop at its end
-    const int id = truncToInt(TRCMEntry::readFloat(file.getString(key, 0)));
+    const std::string idText = file.getString(key, 0);
+    const int id = truncToInt(TRCMEntry::readFloat(idText));
     const std::string kind = platform::Upper(file.getString(key, 1));
-    if (auto decoration =
-            makeDecoration(id, kind, positionNumbers(platform::Upper(file.getString(key, 2))))) {
+    if (!isWholeNumberText(idText)) {
+      platform::Log("Napotkano problem : " + url + " holds a damaged decoration (" + key +
+                    "); it is kept but not shown");
+    } else if (auto decoration = makeDecoration(
+                   id, kind, positionNumbers(platform::Upper(file.getString(key, 2))))) {
       all.push_back(decoration);
       keptTree_.shown(decoration);
       continue;
     }
-    // What the game cannot show stays in the player's file as it is.
+    // What the game cannot show stays in the player's file as it is. No value can hold a
+    // double quote: one read from a damaged line is written as an apostrophe, which keeps the
+    // damaged text as unreadable as it was.
     KeptTreeEntries::Values values;
-    for (int i = 0; i < valueCount(file, key); ++i) values.push_back(file.getString(key, i));
+    for (int i = 0; i < valueCount(file, key); ++i) {
+      std::string value = file.getString(key, i);
+      std::replace(value.begin(), value.end(), '"', '\'');
+      values.push_back(std::move(value));
+    }
     keptTree_.keep(std::move(values));
   }
 }

@@ -144,6 +144,7 @@ TEST_F(ProfileTest, DamagedFilesReadAsFarAsTheyGo) {
             "\t\telm2 = \"1\", \"ROCKET\", \"10.000000 20.000000\"\n"
             "\t\telm3 = \"999\", \"LAMPKA\", \"10.000000 20.000000\"\n"
             "\t\telm4 = \"2\", \"bombka\", \"x y\"\n"
+            "\t\telm5 = l\"1\", \"LANCUCH\", \"1 2 3 4\"\n"
             "\t}\n}\n");
   const auto tree = reload(*profile);
   EXPECT_EQ(tree->stars, 5);
@@ -151,6 +152,13 @@ TEST_F(ProfileTest, DamagedFilesReadAsFarAsTheyGo) {
   EXPECT_FLOAT_EQ(tree->all[0]->y, 20);
   EXPECT_FLOAT_EQ(tree->all[1]->x, 0);
   EXPECT_NE(log.find("LAMPKA 999"), std::string::npos) << log;
+  // What it could not show, the damaged entry among it, is saved in a file that reads back
+  // the same.
+  ASSERT_TRUE(tree->save());
+  const auto treeAgain = reload(*tree);
+  EXPECT_EQ(treeAgain->stars, 5);
+  EXPECT_EQ(treeAgain->all.size(), 2u);
+  EXPECT_EQ(TRCMFile(profile->url).getFloat("Profile::choinka::i"), 5.0f);
 
   // A name line whose quotes are out of place (no name entry can type one) reads without
   // them, so the name a save writes is the name read back.
