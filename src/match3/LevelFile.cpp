@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "datafile/AssetNames.h"
 #include "datafile/FileValues.h"
 #include "datafile/TRCMFile.h"
 #include "match3/TLevel.h"
+#include "platform/files.h"
 #include "platform/strings.h"
 
 namespace {
@@ -22,6 +24,11 @@ int readGridSize(TRCMFile& file, const std::string& key) {
 
 // The clock counts whole seconds down from these; a day is far beyond any level.
 constexpr int kMaxLevelSeconds = 24 * 60 * 60;
+// Points and stars won on one board: far beyond any level, yet they sum without overflow.
+constexpr int kMaxCollected = 100000000;
+
+// The catalogue file that should hold a tile or bonus kind.
+const char* kindFile(int id) { return id > 100 ? assets::DATA_BONUSES : assets::DATA_TILES; }
 
 // The first cols values of a row entry; a short row reads as zeros past its end, and a
 // missing one (like any missing key) as zeros throughout.
@@ -53,13 +60,16 @@ using Lookup = std::shared_ptr<TTileData> (TTileCatalog::*)(int) const;
 // Kinds the catalogue lacks are left out: a null kind among the choices would later be
 // dropped into a cell as if it were a tile.
 std::vector<std::shared_ptr<TTileData>> readKinds(TRCMFile& file, const std::string& key,
-                                                  const TTileCatalog& catalog, Lookup lookup) {
+                                                  TLevel& level, Lookup lookup) {
   std::vector<std::shared_ptr<TTileData>> kinds;
   for (int kindId : splitIds(file.getString(key, 0))) {
-    if (auto kind = (catalog.*lookup)(kindId))
+    if (auto kind = (level.catalog().*lookup)(kindId))
       kinds.push_back(kind);
     else
-      reportProblem(key + ": no kind " + std::to_string(kindId));
+      level
+          .catalogueGaps[lookup == &TTileCatalog::getBonus ? assets::DATA_BONUSES
+                                                           : kindFile(kindId)]
+          .insert(kindId);
   }
   return kinds;
 }
@@ -77,6 +87,8 @@ struct CellCodes {
   int chain = 0;
 };
 
+// Kinds and plates the catalogue lacks leave an empty cell and a plain one; the level notes
+// them, so that its file is not saved without them.
 std::shared_ptr<TTile> makeCell(TLevel& level, const CellCodes& code, int row, int col) {
   const TTileCatalog& catalog = level.catalog();
   auto cell = std::make_shared<TTile>(&level);
@@ -87,12 +99,11 @@ std::shared_ptr<TTile> makeCell(TLevel& level, const CellCodes& code, int row, i
   cell->available = code.field != 0 ? 1 : 0;
   if (code.field != 0 && code.tile != 0) {
     cell->td = catalog.getTileData(code.tile);
-    if (!cell->td) reportProblem("no tile kind " + std::to_string(code.tile));
+    if (!cell->td) level.catalogueGaps[kindFile(code.tile)].insert(code.tile);
   }
   cell->tileBack = catalog.getTileBack(code.field);
   if (!cell->tileBack && code.field != 0) {
-    // A plate the catalogue lacks still leaves a playable cell.
-    reportProblem("no tileset " + std::to_string(code.field));
+    level.catalogueGaps[assets::DATA_TILE_BACKS].insert(code.field);
     cell->tileBack = catalog.getTileBack(1);
   }
   return cell;
@@ -147,13 +158,17 @@ std::shared_ptr<TLevel> loadLevel(const std::string& path,
   level->musicID = file.getString("level::music", 0);
   level->czas = readInt(file, "level::actTime", 0, kMaxLevelSeconds);
   level->maxCzas = readInt(file, "level::maxTime", 0, kMaxLevelSeconds);
+  // A level left part-way goes on with what it had won.
+  level->starsCollected = readInt(file, "level::starsCollected", 0, kMaxCollected);
+  level->scoreCollected = readInt(file, "level::scoreCollected", 0, kMaxCollected);
   level->availableTiles =
-      readKinds(file, "level::availableTiles", level->catalog(), &TTileCatalog::getTileData);
+      readKinds(file, "level::availableTiles", *level, &TTileCatalog::getTileData);
   level->availableBonuses =
-      readKinds(file, "level::availableBonuses", level->catalog(), &TTileCatalog::getBonus);
+      readKinds(file, "level::availableBonuses", *level, &TTileCatalog::getBonus);
   readBoard(file, *level);
   level->countMaths(200.0f, 120.0f);
   readCreators(file, *level);
+  if (!level->catalogueGaps.empty()) level->keptText = file._txt;
   return level;
 }
 
@@ -197,6 +212,12 @@ void writeBoard(TRCMFile& file, const TLevel& level) {
 }  // namespace
 
 bool TLevel::save(const std::string& path) {
+  if (!keptText.empty()) {
+    // Read while the catalogue lacked some of it: written back as it was read.
+    if (platform::SaveText(keptText, path)) return true;
+    reportProblem("could not write " + path);
+    return false;
+  }
   TRCMFile file;
   const std::string prefix = platform::SameText(typ, "HIDDEN-OBJECT") ? "STAGE" : "QUEST";
   file.setString("Level::id", prefix + "-" + std::to_string(id), 0);

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,9 +76,16 @@ class TLevel : public TLevelData {
   int screenW = 0;
   int HHH = 0;
   int screenH = 0;
+  // The ids its file named that the catalogue lacks, by the catalogue file that should hold
+  // them: those tiles and plates are not on the board.
+  std::map<std::string, std::set<int>> catalogueGaps;
+  // The text of its file when catalogueGaps is not empty: saving writes it back as it was read
+  // instead of a board without those cells.
+  std::string keptText;
 
-  // Writes the level file; the board only for a "MATCH-3" level. False when the file could
-  // not be written (the old file, if any, is then left as it was).
+  // Writes the level file; the board only for a "MATCH-3" level (the kept text instead when
+  // there is one). False when the file could not be written (the old file, if any, is then
+  // left as it was).
   bool save(const std::string& path);
 
   // The geometry step: cell size, scale, board size and every cell's position.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafile/AssetNames.h"
 #include "datafile/FileValues.h"
 #include "datafile/TRCMFile.h"
 #include "match3/TLevel.h"
@@ -10,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "player/ProfileCheck.h"
 #include "player/SavedFile.h"
 #include "tree/DecorationFactory.h"
 #include "tree/TShopCatalogue.h"
@@ -45,6 +47,25 @@ std::vector<int> positionNumbers(const std::string& text) {
     start = end + 1;
   }
   return numbers;
+}
+
+// The tab and product file of each kind of decoration.
+struct ProductKind {
+  const char* typ;
+  int tab;
+  const char* file;
+};
+constexpr ProductKind kProductKinds[] = {
+    {"BOMBKA", 1, assets::DATA_PRODUCTS[0]}, {"OZDOBA", 2, assets::DATA_PRODUCTS[4]},
+    {"LAMPKA", 3, assets::DATA_PRODUCTS[1]}, {"LANCUCH", 4, assets::DATA_PRODUCTS[3]},
+    {"DEKOR", 5, assets::DATA_PRODUCTS[2]},
+};
+
+// A board saved with the profile whose save number is `stamp`: a level file of that save with a
+// grid (a file whose size was lost is no board to resume).
+bool isBoardOfSave(TRCMFile& level, int stamp) {
+  return savedfile::holds("Level")(level) && readInt(level, "Level::saveStamp") == stamp &&
+         readInt(level, "level::rows") > 0 && readInt(level, "level::cols") > 0;
 }
 
 constexpr const char* kQuestLevelFile = "questlevel.lvl";
@@ -106,14 +127,15 @@ bool TProfile::placeLevelFile(const std::shared_ptr<TLevel>& level,
 }
 
 void TProfile::_saveTree(TRCMFile& file) const {
-  setNumber(file, "Profile::choinka::i", static_cast<int>(all.size()));
+  const auto entries = keptTree_.inOrder(all, [](const TElementChoinki& element) {
+    return KeptTreeEntries::Values{std::to_string(element.data ? element.data->id : 0),
+                                   element.data ? element.data->typ : "", element.getPosString()};
+  });
+  setNumber(file, "Profile::choinka::i", static_cast<int>(entries.size()));
   int k = 0;
-  for (const auto& element : all) {
+  for (const auto& values : entries) {
     const std::string key = "Profile::choinka::elm" + std::to_string(++k);
-    const int id = element->data ? element->data->id : 0;
-    file.setString(key, std::to_string(id), 0);
-    file.setString(key, element->data ? element->data->typ : "", 1);
-    file.setString(key, element->getPosString(), 2);
+    for (size_t i = 0; i < values.size(); ++i) file.setString(key, values[i], static_cast<int>(i));
   }
 }
 
@@ -127,7 +149,7 @@ bool TProfile::save() const {
   _saveLevel(file);
   _saveTree(file);
   setNumber(file, "Profile::saveStamp", saveStamp);
-  if (!savedfile::keepGoodCopy(url, savedfile::holds("Profile")))
+  if (!savedfile::keepGoodCopy(url, isWholeProfile))
     platform::Log("Napotkano problem : could not keep a copy of " + url);
   const bool written = file.save(url);
   if (!written) {
@@ -146,6 +168,7 @@ void TProfile::QUEST_startNew() {
   questLevel = nullptr;
   stars = kStartStars;
   all.clear();
+  keptTree_.clear();
   score = 0;
   // A new quest teaches again from the first hint.
   hintsDone.clear();
@@ -165,6 +188,7 @@ void TProfile::QUEST_nextLevel() {
 void TProfile::QUEST_getLevelAndZestaw() {
   zestawQuest = services_.levels().getZestaw(-1, nrZestawuQuest);
   questLevel = services_.levels().QUEST_loadLevel(nrZestawuQuest, nrLeveluQuest);
+  sayGaps(questLevel);
 }
 
 void TProfile::removeObject(const TElementChoinki* element) {
@@ -174,10 +198,10 @@ void TProfile::removeObject(const TElementChoinki* element) {
 }
 
 void TProfile::read() {
-  TRCMFile file = savedfile::read(url, savedfile::holds("Profile"));
+  TRCMFile file = savedfile::read(url, isWholeProfile);
   // A lost or damaged file keeps the name the list gave the player.
   if (std::string stored = readName(file, "Profile::name"); !stored.empty()) name = stored;
-  saveStamp = readInt(file, "Profile::saveStamp");
+  saveStamp = readInt(file, "Profile::saveStamp", 0, kMaxSaveStamp);
   hintsDone.clear();
   for (int k = 1; hasEntry(file, "Profile::hint" + std::to_string(k)); ++k)
     hintsDone.push_back(readInt(file, "Profile::hint" + std::to_string(k)));
@@ -189,11 +213,59 @@ void TProfile::read() {
   nrZestawuQuest = readInt(file, "Profile::nrZestawuQuest");
   nrZestawuFree = readInt(file, "Profile::nrZestawuFree");
   nrFolderuFree = readInt(file, "Profile::nrFolderuFree");
+  keepQuestPositionValid();
   zestawFree = services_.levels().getZestaw(nrFolderuFree, nrZestawuFree);
-  zestawQuest = services_.levels().getZestaw(-1, nrZestawuQuest);
-  if (readInt(file, "Profile::questLevel") != 0) questLevel = readLevel(kQuestLevelFile);
-  if (readInt(file, "Profile::FreePlayLevel") != 0) freePlayLevel = readLevel(kFreePlayLevelFile);
+  zestawQuest = services_.levels().getZestaw(TLevelManager::kQuestFolder, nrZestawuQuest);
+  questLevel = nullptr;
+  freePlayLevel = nullptr;
+  if (readInt(file, "Profile::questLevel") != 0)
+    questLevel = levelInProgress(kQuestLevelFile, TLevelManager::kQuestFolder, nrZestawuQuest,
+                                 nrLeveluQuest);
+  if (readInt(file, "Profile::FreePlayLevel") != 0)
+    freePlayLevel = levelInProgress(kFreePlayLevelFile, nrFolderuFree, nrZestawuFree, nrLeveluFree);
   readTree(file);
+}
+
+void TProfile::keepQuestPositionValid() {
+  if (nrZestawuQuest == 0 && nrLeveluQuest == 0) return;  // no quest started yet
+  const TLevelManager& levels = services_.levels();
+  const int sets = static_cast<int>(levels.zestawyQuest.size());
+  if (sets == 0) return;  // no quest to bring it into
+  // Quest set ids run 1, 2, ... without gaps.
+  const int set = std::clamp(nrZestawuQuest, 1, sets);
+  const auto zestaw = levels.getZestaw(TLevelManager::kQuestFolder, set);
+  const int count = zestaw ? static_cast<int>(zestaw->levels.size()) : 0;
+  const int level = count > 0 ? std::clamp(nrLeveluQuest, 1, count) : std::max(nrLeveluQuest, 1);
+  if (set == nrZestawuQuest && level == nrLeveluQuest) return;
+  platform::Log("Napotkano problem : " + url + " holds quest set " +
+                std::to_string(nrZestawuQuest) + " level " + std::to_string(nrLeveluQuest) +
+                ", which the quest does not have; set " + std::to_string(set) + " level " +
+                std::to_string(level) + " is played");
+  nrZestawuQuest = set;
+  nrLeveluQuest = level;
+}
+
+std::shared_ptr<TLevel> TProfile::levelInProgress(const std::string& fileName, int folder, int set,
+                                                  int n) const {
+  auto level = readLevel(fileName);
+  if (!level) {
+    const auto data = services_.levels().getLevelDataFromSet(folder, set, n);
+    if (data) level = services_.levels().loadLevel(data->url);
+    platform::Log("Napotkano problem : no board saved with the profile " + url + " in " + fileName +
+                  " can be read; " +
+                  (level ? "the level starts afresh" : "it has no level to start afresh"));
+  }
+  sayGaps(level);
+  return level;
+}
+
+void TProfile::sayGaps(const std::shared_ptr<TLevel>& level) const {
+  if (!level) return;
+  for (const auto& [file, ids] : level->catalogueGaps) {
+    std::string list;
+    for (const int id : ids) list += (list.empty() ? "" : " ") + std::to_string(id);
+    services_.damagedData.say(file, "it has none of the ids " + list + " that a level names");
+  }
 }
 
 std::shared_ptr<TLevel> TProfile::readLevel(const std::string& fileName) const {
@@ -201,30 +273,55 @@ std::shared_ptr<TLevel> TProfile::readLevel(const std::string& fileName) const {
   for (const std::string& candidate : {path, path + kNext, savedfile::copyPath(path)}) {
     if (platform::FileType(candidate) != 1) continue;
     TRCMFile level(candidate);
-    if (!savedfile::holds("Level")(level) || readInt(level, "Level::saveStamp") != saveStamp)
-      continue;
+    if (!isBoardOfSave(level, saveStamp)) continue;
     if (candidate != path)
       platform::Log("Napotkano problem : " + path + " is not the board of this profile; reading " +
                     candidate);
     return services_.levels().loadLevel(candidate);
   }
-  platform::Log("Napotkano problem : no board saved with the profile " + url +
-                "; the level starts afresh");
   return nullptr;
 }
 
 void TProfile::readTree(TRCMFile& file) {
   all.clear();
+  keptTree_.clear();
   const int count = readInt(file, "Profile::choinka::i");
   for (int k = 1; k <= count; ++k) {
     const std::string key = "Profile::choinka::elm" + std::to_string(k);
     if (!hasEntry(file, key)) break;  // a count larger than the list: stop at its end
-    const int id = truncToInt(TRCMEntry::readFloat(file.getString(key, 0)));
+    const std::string idText = file.getString(key, 0);
+    const int id = truncToInt(TRCMEntry::readFloat(idText));
     const std::string kind = platform::Upper(file.getString(key, 1));
-    auto decoration =
-        makeDecoration(id, kind, positionNumbers(platform::Upper(file.getString(key, 2))));
-    if (decoration) all.push_back(decoration);
+    if (!isWholeNumberText(idText)) {
+      platform::Log("Napotkano problem : " + url + " holds a damaged decoration (" + key +
+                    "); it is kept but not shown");
+    } else if (auto decoration = makeDecoration(
+                   id, kind, positionNumbers(platform::Upper(file.getString(key, 2))))) {
+      all.push_back(decoration);
+      keptTree_.shown(decoration);
+      continue;
+    }
+    // What the game cannot show stays in the player's file as it is. No value can hold a
+    // double quote: one read from a damaged line is written as an apostrophe, which keeps the
+    // damaged text as unreadable as it was.
+    KeptTreeEntries::Values values;
+    for (int i = 0; i < valueCount(file, key); ++i) {
+      std::string value = file.getString(key, i);
+      std::replace(value.begin(), value.end(), '"', '\'');
+      values.push_back(std::move(value));
+    }
+    keptTree_.keep(std::move(values));
   }
+}
+
+std::string TProfile::productFile(const std::string& kind) const {
+  for (const ProductKind& product : kProductKinds) {
+    if (kind != product.typ) continue;
+    for (const auto& tab : services_.products().kategorie)
+      if (tab && tab->id == product.tab) return product.file;
+    return assets::DATA_CATEGORIES;  // the shop has no tab for the kind at all
+  }
+  return "";
 }
 
 TElementChoinkiPtr TProfile::makeDecoration(int id, const std::string& kind,
@@ -243,11 +340,12 @@ TElementChoinkiPtr TProfile::makeDecoration(int id, const std::string& kind,
   } else if (kind == "LANCUCH") {
     if (auto data = shop.getLancuchData(id)) made = createLancuch(data, at(0), at(1), at(2), at(3));
   } else {
-    return nullptr;  // not a kind of decoration
+    platform::Log("Napotkano problem : " + url + " holds a decoration of no kind the shop sells (" +
+                  kind + "); it is kept but not shown");
+    return nullptr;
   }
   if (!made)
-    platform::Log("Napotkano problem : the shop has no " + kind + " " + std::to_string(id) +
-                  "; it is left off the tree");
+    services_.damagedData.say(productFile(kind), "it has no " + kind + " " + std::to_string(id));
   return made;
 }
 

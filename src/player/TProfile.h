@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "player/DamagedDataNotice.h"
+#include "player/KeptTreeEntries.h"
 #include "player/TProfileData.h"
 #include "tree/TElementChoinki.h"
 
@@ -22,6 +24,8 @@ class ProfileServices {
   virtual ~ProfileServices() = default;
   virtual const TLevelManager& levels() = 0;
   virtual const TShopCatalogue& products() = 0;
+  // The game data files found lacking what a player's files ask for, each said once a run.
+  DamagedDataNotice damagedData;
 };
 
 class TProfile : public TProfileData {
@@ -63,19 +67,30 @@ class TProfile : public TProfileData {
   virtual void addObject(const TElementChoinkiPtr& element) { all.push_back(element); }
   virtual void removeObject(const TElementChoinki* element);
 
-  // Reads the profile file at `url` (or its kept copy when the file is missing or damaged).
+  // Reads the profile file at `url`, or its kept copy when only that holds a whole save.
   void read();
 
  private:
   void readTree(TRCMFile& file);
+  // A quest position the quest does not have is brought back to the nearest one it has.
+  void keepQuestPositionValid();
   // The level saved with this profile: the first of its file, the file being written and the
   // kept copy that carries the profile's save number; null when none does.
   std::shared_ptr<TLevel> readLevel(const std::string& fileName) const;
+  // The level in progress of a position: its saved board, or when that cannot be read the
+  // level of the position afresh (an unreadable board costs that board, nothing more).
+  std::shared_ptr<TLevel> levelInProgress(const std::string& fileName, int folder, int set,
+                                          int n) const;
+  // Says the catalogue files a level's file names ids from that they lack.
+  void sayGaps(const std::shared_ptr<TLevel>& level) const;
   bool saveLevelFile(const std::shared_ptr<TLevel>& level, const std::string& fileName) const;
   bool placeLevelFile(const std::shared_ptr<TLevel>& level, const std::string& fileName) const;
   TElementChoinkiPtr makeDecoration(int id, const std::string& kind,
                                     const std::vector<int>& position) const;
+  // The file a product of that kind comes from, empty for a kind the shop does not sell.
+  std::string productFile(const std::string& kind) const;
   ProfileServices& services_;
+  KeptTreeEntries keptTree_;
   mutable bool levelSaveFailed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "datafile/TRCMFile.h"
 #include "e2e/GameRun.h"
 
 namespace {
@@ -55,6 +56,66 @@ TEST(BadDataRun, AFifoInPlaceOfTheSettingsNeitherHangsNorFailsSilently) {
       << out;
   EXPECT_TRUE(std::filesystem::is_fifo(data + "/settings.dat"));
   EXPECT_FALSE(std::filesystem::exists(data + "/settings.dat.tmp.Ab12Cd"));
+}
+
+// Ann has 5 stars, a bauble and a light on her tree and set 1 level 4 in progress; the file
+// of her board is empty, its kept copy belongs to the save before, and the shop's bauble file
+// is cut short. PLAY resumes her quest at level 4 afresh, the bauble the shop cannot show
+// stays in her file, and the broken file is said once.
+TEST(BadDataRun, AnUnreadableBoardAndADamagedShopCostNothingButThatBoard) {
+  namespace fs = std::filesystem;
+  e2e::GameRun run;
+  run.timeoutSeconds = kLimitSeconds;
+  const std::string assets = GLIMMERFIR_ASSET_DIR;
+  const fs::path data = fs::path(run.work()) / "data";
+  fs::remove(data);
+  fs::create_directory(data);
+  for (const auto& entry : fs::directory_iterator(assets + "/data"))
+    fs::create_symlink(entry.path(), data / entry.path().filename());
+  const std::string bombki = testsupport::ReadFile(assets + "/data/elementy_bombki.dat");
+  fs::remove(data / "elementy_bombki.dat");
+  testsupport::WriteFile(data / "elementy_bombki.dat", bombki.substr(0, bombki.size() / 2));
+
+  const std::string folder = run.path("xdg") + "/Glimmerfir/Profiles/";
+  const std::string ann = folder + "65-78-78-/";
+  fs::create_directories(ann);
+  testsupport::WriteFile(folder + "profiles.dat",
+                         "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n"
+                         "\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n");
+  testsupport::WriteFile(
+      ann + "profile.dat",
+      "Profile {\n\tname = \"Ann\"\n\tnrLeveluQuest = 4\n\tnrZestawuQuest = 1\n"
+      "\tnrLeveluFree = 0\n\tnrZestawuFree = 0\n\tnrFolderuFree = 0\n\tstars = 5\n"
+      "\tscore = 0\n\tmode = 0\n\tquestLevel = 1\n\tFreePlayLevel = 0\n\tsaveStamp = 3\n"
+      "\tchoinka {\n\t\ti = 2\n\t\telm1 = \"1\", \"BOMBKA\", \"345.000000 210.000000\"\n"
+      "\t\telm2 = \"2\", \"LAMPKA\", \"400.000000 300.000000\"\n\t}\n\n}\n");
+  testsupport::WriteFile(ann + "questlevel.lvl", "");
+  testsupport::WriteFile(ann + "questlevel.lvl.bak",
+                         testsupport::ReadFile(assets + "/data/levels/zestaw1/level02.lvl"));
+
+  const std::string out = run.run("", 300, "110 move 157 232\n111 press 1\n113 release 1\n");
+  EXPECT_EQ(run.exitCode(), 0) << out;
+  EXPECT_NE(out.find("WHERE : RESUME-QUEST"), std::string::npos) << out;
+  EXPECT_EQ(out.find("WHERE : NEW-QUEST"), std::string::npos) << out;
+  EXPECT_NE(out.find("the level starts afresh"), std::string::npos) << out;
+  EXPECT_EQ(occurrences(out, "Napotkano problem : data/elementy_bombki.dat is damaged"), 1u) << out;
+  EXPECT_EQ(occurrences(out, "The game's file data/elementy_bombki.dat is damaged"), 1u) << out;
+
+  TRCMFile saved(ann + "profile.dat");
+  EXPECT_EQ(saved.getFloat("Profile::stars"), 5.0f);
+  EXPECT_EQ(saved.getFloat("Profile::nrZestawuQuest"), 1.0f);
+  EXPECT_EQ(saved.getFloat("Profile::nrLeveluQuest"), 4.0f);
+  EXPECT_EQ(saved.getFloat("Profile::questLevel"), 1.0f);
+  EXPECT_EQ(saved.getFloat("Profile::choinka::i"), 2.0f);
+  EXPECT_EQ(saved.getString("Profile::choinka::elm1", 1), "BOMBKA");
+  EXPECT_EQ(saved.getString("Profile::choinka::elm1", 2), "345.000000 210.000000");
+  EXPECT_EQ(saved.getString("Profile::choinka::elm2", 1), "LAMPKA");
+  // The level of her position, afresh, saved as the board of this save.
+  TRCMFile board(ann + "questlevel.lvl");
+  TRCMFile level4(assets + "/data/levels/zestaw1/level04.lvl");
+  EXPECT_EQ(board.getFloat("level::maxTime"), level4.getFloat("level::maxTime"));
+  EXPECT_EQ(board.getString("level::tiles::row3"), level4.getString("level::tiles::row3"));
+  EXPECT_EQ(board.getFloat("Level::saveStamp"), saved.getFloat("Profile::saveStamp"));
 }
 
 }  // namespace

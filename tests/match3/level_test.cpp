@@ -40,6 +40,16 @@ std::shared_ptr<TLevel> quietLoad(const std::string& path,
   return level;
 }
 
+// The basic fixture without the kinds the catalogue lacks: a board read whole, which saves as
+// it stands.
+std::string wholeLevel(const std::string& basicPath) {
+  std::string text = testsupport::ReadFile(basicPath);
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"2 9 1", "2 1"}, {"105 999 100", "105 100"}})
+    text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
 // A grid of plain cells, placed by the geometry step.
 std::shared_ptr<TLevel> plainLevel(int rows, int cols,
                                    const std::shared_ptr<TTileCatalog>& catalog) {
@@ -66,12 +76,14 @@ TEST_F(LevelTest, LoadsTheBoardKindsCreatorsAndClock) {
   EXPECT_EQ(level->backGround, catalog->getBackground(1));
   EXPECT_EQ(level->czas, 200);
   EXPECT_EQ(level->maxCzas, 240);
-  // Stars and points of a saved level are not read back.
-  EXPECT_EQ(level->starsCollected, 0);
-  EXPECT_EQ(level->scoreCollected, 0);
-  // Kinds in file order; the unknown kind 9 and bonus 999 are left out.
+  // A level left part-way keeps what it had won.
+  EXPECT_EQ(level->starsCollected, 9);
+  EXPECT_EQ(level->scoreCollected, 500);
+  // Kinds in file order; the unknown kind 9 and bonus 999 are left out, and noted.
   EXPECT_EQ(ids(level->availableTiles), (std::vector<int>{2, 1}));
   EXPECT_EQ(ids(level->availableBonuses), (std::vector<int>{105, 100}));
+  EXPECT_EQ(level->catalogueGaps, (std::map<std::string, std::set<int>>{
+                                      {"data/tiles.dat", {9}}, {"data/bonusy.dat", {999}}}));
 
   ASSERT_EQ(level->rows, 5);
   ASSERT_EQ(level->cols, 6);
@@ -175,7 +187,8 @@ TEST_F(LevelTest, NewLevelIsABorderedPlainBoard) {
 }
 
 TEST_F(LevelTest, SaveAndLoadKeepTheBoard) {
-  auto level = quietLoad(data("level-basic.lvl"), catalog);
+  auto level = quietLoad(writeTemp("whole.lvl", wholeLevel(data("level-basic.lvl"))), catalog);
+  ASSERT_TRUE(level->catalogueGaps.empty());
   level->czas = 123;
   level->starsCollected = 7;
   level->scoreCollected = 250;
@@ -215,7 +228,32 @@ TEST_F(LevelTest, SaveAndLoadKeepTheBoard) {
   EXPECT_EQ(again->maxCzas, 240);
   EXPECT_EQ(again->url, "");
   EXPECT_EQ(again->id, 0);
-  EXPECT_EQ(again->starsCollected, 0);
+  EXPECT_EQ(again->starsCollected, 7);
+  EXPECT_EQ(again->scoreCollected, 250);
+}
+
+// Tile kinds, bonus kinds and plates the catalogue lacks (a damaged tiles.dat, bonusy.dat or
+// tileBacks.dat) are not on the board; saving it writes its file back as it was read, so the
+// cells come back once the catalogue is whole, instead of a board saved without them.
+TEST_F(LevelTest, ABoardTheCatalogueCannotReadWholeIsSavedAsItWasRead) {
+  const std::string text =
+      "level {\n\ttyp = \"MATCH-3\"\n\tbackground = 1\n\trows = 2\n\tcols = 3\n"
+      "\tactTime = 50\n\tavailableTiles = \"1 2 33\"\n\tavailableBonuses = \"105 444\"\n"
+      "\tfield {\n\t\trow1 = 1, 9, 1\n\t\trow2 = 1, 1, 1\n\t}\n\n"
+      "\ttiles {\n\t\trow1 = 77, 1, 2\n\t\trow2 = 2, 1, 555\n\t}\n\n}\n";
+  auto level = quietLoad(writeTemp("gaps.lvl", text), catalog);
+  EXPECT_EQ(level->catalogueGaps,
+            (std::map<std::string, std::set<int>>{{"data/tiles.dat", {33, 77}},
+                                                  {"data/bonusy.dat", {444, 555}},
+                                                  {"data/tileBacks.dat", {9}}}));
+  // The game plays what it can: an empty cell, a plain plate, the kinds it knows.
+  EXPECT_EQ(level->tileAt(0, 0)->td, nullptr);
+  EXPECT_EQ(level->tileAt(0, 1)->tileBackId(), 1);
+  EXPECT_EQ(ids(level->availableTiles), (std::vector<int>{1, 2}));
+  level->czas = 12;
+  level->scoreCollected = 40;
+  ASSERT_TRUE(level->save(temp("gaps-saved.lvl")));
+  EXPECT_EQ(testsupport::ReadFile(temp("gaps-saved.lvl")), text);
 }
 
 TEST_F(LevelTest, SavedIdAndBoardDependOnTheType) {
@@ -226,7 +264,7 @@ TEST_F(LevelTest, SavedIdAndBoardDependOnTheType) {
   for (const Case& c : {Case{"MATCH-3", "QUEST-4", 5}, Case{"", "QUEST-4", 0},
                         Case{"HIDDEN-OBJECT", "STAGE-4", 0}}) {
     SCOPED_TRACE(c.typ);
-    auto level = quietLoad(data("level-basic.lvl"), catalog);
+    auto level = quietLoad(writeTemp("whole.lvl", wholeLevel(data("level-basic.lvl"))), catalog);
     level->typ = c.typ;
     const std::string path = temp("typed.lvl");
     level->save(path);
@@ -327,28 +365,31 @@ TEST_F(LevelTest, MissingFileGivesAnEmptyBoard) {
 // Counts and clock values from a damaged or hand-edited file: a count reads no further than
 // the creators actually present (stopping at the first gap), and the clock stays in range.
 TEST_F(LevelTest, DamagedCountsAndClockValuesStayWithinTheFile) {
+  // The points won so far are read as the clock is: a damaged value stays in range.
   struct Case {
     std::string creators, actTime, maxTime;
     size_t gotCreators;
-    int gotCzas, gotMaxCzas;
+    int gotCzas, gotMaxCzas, gotScore;
   };
   const Case cases[] = {
-      {"1e10", "-1e10", "1e10", 2, 0, 86400},
-      {"2147483647", "1e40", "-1", 2, 86400, 0},
-      {"3", "90", "120", 2, 90, 120},
-      {"1", "nan", "-0.5", 1, 0, 0},
-      {"-7", "-2147483648", "2147483647", 0, 0, 86400},
+      {"1e10", "-1e10", "1e10", 2, 0, 86400, 0},
+      {"2147483647", "1e40", "-1", 2, 86400, 0, 100000000},
+      {"3", "90", "120", 2, 90, 120, 90},
+      {"1", "nan", "-0.5", 1, 0, 0, 0},
+      {"-7", "-2147483648", "2147483647", 0, 0, 86400, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.creators + " creators, " + c.actTime + " / " + c.maxTime + " s");
     const std::string path = writeTemp(
         "counts.lvl", "level {\n\trows = 2\n\tcols = 2\n\tactTime = " + c.actTime +
-                          "\n\tmaxTime = " + c.maxTime + "\n\ttileCreators = " + c.creators +
+                          "\n\tmaxTime = " + c.maxTime + "\n\tscoreCollected = " + c.actTime +
+                          "\n\ttileCreators = " + c.creators +
                           "\n\ttileC1 = 0, 0\n\ttileC2 = 0, 1\n\ttileC4 = 1, 1\n"
                           "\tfield {\n\t\trow1 = 1, 1\n\t\trow2 = 1, 1\n\t}\n\n}\n");
     const auto level = quietLoad(path, catalog);
     EXPECT_EQ(level->tileCreators.size(), c.gotCreators);
     EXPECT_EQ(level->czas, c.gotCzas);
     EXPECT_EQ(level->maxCzas, c.gotMaxCzas);
+    EXPECT_EQ(level->scoreCollected, c.gotScore);
   }
 }

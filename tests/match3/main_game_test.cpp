@@ -399,6 +399,27 @@ TEST_F(MainGameTest, ALevelShownAgainContinuesItsCounters) {
   EXPECT_EQ(game->punktyZebrane, 1200);
 }
 
+// A level left part-way and read back from its file: the top bar goes on from the points and
+// stars it had won, and what the board wins next adds to them, so the win pays them all.
+TEST_F(MainGameTest, AResumedLevelGoesOnFromThePointsAndStarsItHadWon) {
+  testsupport::TempDir dir;
+  const std::string path = dir.path() + "/questlevel.lvl";
+  level->typ = "MATCH-3";
+  level->czas = 33;
+  level->starsCollected = 4;
+  level->scoreCollected = 1200;
+  ASSERT_TRUE(level->save(path));
+  ::testing::internal::CaptureStdout();
+  const auto resumed = loadLevel(path, nullptr);
+  ::testing::internal::GetCapturedStdout();
+  game->setLevel(resumed);
+  EXPECT_EQ(game->summaryLine(), "LEVEL END : BEGIN POINTS : 1200 STARS : 4 TIME : 00:33");
+  game->boardListener().addPoints(30);
+  game->boardListener().addStar();
+  EXPECT_EQ(game->punktyZebrane, 1230);
+  EXPECT_EQ(game->gwiazdkiZebrane, 5);
+}
+
 TEST_F(MainGameTest, EventFlagsLastOneFrame) {
   FlagWatcher watcher(*game);
   services.tutorialHooks = &watcher;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "datafile/TRCMFile.h"
 #include "match3/TLevel.h"
@@ -131,14 +134,17 @@ TEST_F(ProfileTest, DamagedFilesReadAsFarAsTheyGo) {
   EXPECT_EQ(reload(*profile)->stars, 21);
   EXPECT_NE(log.find("damaged"), std::string::npos) << log;
 
-  // A tree with an unknown kind, an id no product has, a count beyond the list and a position
-  // that is not numbers.
+  // With no whole save to prefer, a damaged file is read as far as it goes: a tree with an
+  // unknown kind, an id no product has, a count beyond the list and a position that is not
+  // numbers.
+  std::filesystem::remove(profile->url + ".bak");
   WriteFile(profile->url,
             "profile {\n\tname = \"Ann\"\n\tstars = 5.00000000\n\tchoinka {\n\t\ti = 1e10\n"
             "\t\telm1 = \"1\", \"BOMBKA\", \"10.000000 20.000000\"\n"
             "\t\telm2 = \"1\", \"ROCKET\", \"10.000000 20.000000\"\n"
             "\t\telm3 = \"999\", \"LAMPKA\", \"10.000000 20.000000\"\n"
             "\t\telm4 = \"2\", \"bombka\", \"x y\"\n"
+            "\t\telm5 = l\"1\", \"LANCUCH\", \"1 2 3 4\"\n"
             "\t}\n}\n");
   const auto tree = reload(*profile);
   EXPECT_EQ(tree->stars, 5);
@@ -146,6 +152,13 @@ TEST_F(ProfileTest, DamagedFilesReadAsFarAsTheyGo) {
   EXPECT_FLOAT_EQ(tree->all[0]->y, 20);
   EXPECT_FLOAT_EQ(tree->all[1]->x, 0);
   EXPECT_NE(log.find("LAMPKA 999"), std::string::npos) << log;
+  // What it could not show, the damaged entry among it, is saved in a file that reads back
+  // the same.
+  ASSERT_TRUE(tree->save());
+  const auto treeAgain = reload(*tree);
+  EXPECT_EQ(treeAgain->stars, 5);
+  EXPECT_EQ(treeAgain->all.size(), 2u);
+  EXPECT_EQ(TRCMFile(profile->url).getFloat("Profile::choinka::i"), 5.0f);
 
   // A name line whose quotes are out of place (no name entry can type one) reads without
   // them, so the name a save writes is the name read back.
@@ -215,8 +228,307 @@ TEST_F(ProfileSaveTest, AProfileIsNeverReadWithTheBoardOfAnotherSave) {
   // No board of that save anywhere: the level starts afresh from its level file.
   std::filesystem::remove(level + ".bak");
   const auto fresh = reload(*profile);
-  EXPECT_FALSE(fresh->questLevel);
+  ASSERT_TRUE(fresh->questLevel);
+  EXPECT_EQ(fresh->questLevel->czas, fresh->questLevel->maxCzas);
   EXPECT_NE(log.find("starts afresh"), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+// Ann, saved twice at set 1 level 4 with a bauble on her tree: the kept copies beside her
+// files hold the first save (4 stars, 44 s left), her files the second (5 stars, 55 s left).
+class AnnTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    profile = freshProfile("Ann");
+    profile->QUEST_startNew();
+    profile->nrLeveluQuest = 4;
+    profile->QUEST_getLevelAndZestaw();
+    ASSERT_TRUE(profile->questLevel);
+    profile->addObject(createBombka(shopCatalogue.getBombkaData(1), 345, 210));
+    profile->stars = 4;
+    profile->questLevel->czas = 44;
+    ASSERT_TRUE(profile->save());
+    profile->stars = 5;
+    profile->questLevel->czas = 55;
+    ASSERT_TRUE(profile->save());
+    for (const char* name : {"profile.dat", "questlevel.lvl"})
+      for (const char* copy : {"", ".bak"}) files[std::string(name) + copy] = "";
+    for (auto& [name, text] : files) text = ReadFile(path(name));
+  }
+  std::string path(const std::string& name) const { return profile->folder() + "/" + name; }
+  // Every file as the two saves left it.
+  void restore() {
+    for (const auto& [name, text] : files) {
+      std::filesystem::remove_all(path(name));
+      WriteFile(path(name), text);
+    }
+  }
+  // The saved profile file with `from` replaced by `to`.
+  void editProfile(const std::string& from, const std::string& to) {
+    std::string text = files["profile.dat"];
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    WriteFile(profile->url, text.replace(at, from.size(), to));
+  }
+  TProfilePtr profile;
+  std::map<std::string, std::string> files;
+};
+
+// A board that cannot be read costs that board and nothing more: the stars, the tree and the
+// quest position stay, and the level of that position starts afresh, so it is still resumed.
+// Its kept copy never stands in: it belongs to the save before.
+TEST_F(AnnTest, AnUnreadableBoardCostsOnlyThatBoard) {
+  const int freshCzas = levelManager.QUEST_loadLevel(1, 4)->czas;
+  ASSERT_NE(freshCzas, 55);
+  const struct {
+    const char* damage;
+    std::function<void(const std::string&)> apply;
+  } cases[] = {
+      {"empty", [](const std::string& file) { WriteFile(file, ""); }},
+      {"cut short",
+       [](const std::string& file) {
+         const std::string text = ReadFile(file);
+         WriteFile(file, text.substr(0, text.size() / 2));
+       }},
+      {"missing", [](const std::string& file) { std::filesystem::remove(file); }},
+      {"its size lost",
+       [](const std::string& file) {
+         std::string text = ReadFile(file);
+         text.replace(text.find("rows = "), 7, "rowz = ");
+         WriteFile(file, text);
+       }},
+      {"a folder",
+       [](const std::string& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    restore();
+    c.apply(path("questlevel.lvl"));
+    const auto again = reload(*profile);
+    EXPECT_EQ(again->stars, 5);
+    EXPECT_EQ(again->all.size(), 1u);
+    EXPECT_EQ(again->nrZestawuQuest, 1);
+    EXPECT_EQ(again->nrLeveluQuest, 4);
+    EXPECT_EQ(again->canResumeQuest(), 1);
+    ASSERT_TRUE(again->questLevel) << log;
+    EXPECT_EQ(again->questLevel->czas, freshCzas);
+    EXPECT_NE(log.find("the level starts afresh"), std::string::npos) << log;
+  }
+
+  // A free-play board has no level to start afresh (nothing fills the free-play sets): only
+  // it is lost.
+  restore();
+  profile->freePlayLevel = levelManager.QUEST_loadLevel(1, 2);
+  ASSERT_TRUE(profile->save());
+  WriteFile(path("FreePlayLevel.lvl"), "");
+  const auto again = reload(*profile);
+  EXPECT_FALSE(again->freePlayLevel);
+  EXPECT_EQ(again->stars, 5);
+  ASSERT_TRUE(again->questLevel);
+  EXPECT_EQ(again->questLevel->czas, 55);
+}
+
+// Of a profile file and its kept copy, the one that holds a whole, sane save is read, with the
+// board of that save.
+TEST_F(AnnTest, TheCopyThatHoldsAWholeSaveIsRead) {
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"saveStamp = 2", "saveStamp = nan"},
+      {"nrLeveluQuest", "nrLeveluQuesu"},  // a flipped byte in a key
+      {"nrZestawuQuest", "nrZestawuQuesx"},
+      {"stars = 5", "stars = 5O"},
+      {"stars = 5", "stars = -5"},
+      {"score = 0", "score = 1e999"},
+      {"mode = 0", "mode = 8"},
+      {"questLevel = 1", "questLevel = 1.5"},
+      {"i = 1", "i = 2"},  // a tree count beyond its entries
+      {"\tname = \"Ann\"\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    restore();
+    editProfile(c.from, c.to);
+    const auto again = reload(*profile);
+    EXPECT_EQ(again->stars, 4);
+    EXPECT_EQ(again->nrLeveluQuest, 4);
+    ASSERT_TRUE(again->questLevel) << log;
+    EXPECT_EQ(again->questLevel->czas, 44);
+  }
+  restore();
+  const auto whole = reload(*profile);
+  EXPECT_EQ(whole->stars, 5);
+  EXPECT_EQ(whole->questLevel->czas, 55);
+}
+
+// With no whole copy, what is sane is read and the quest position stays one the quest has,
+// never level 0; a profile written before saves were numbered still loads with its board.
+TEST_F(AnnTest, WithoutAWholeCopyTheQuestPositionStaysValid) {
+  const int sets = int(levelManager.zestawyQuest.size());
+  const int levelsInSet1 = int(levelManager.getZestaw(-1, 1)->levels.size());
+  const int levelsInLastSet = int(levelManager.getZestaw(-1, sets)->levels.size());
+  const struct {
+    const char* from;
+    const char* to;
+    int set, level;
+  } cases[] = {
+      {"nrLeveluQuest", "nrLeveluQuesu", 1, 1},
+      {"nrZestawuQuest", "nrZestawuQuesx", 1, 4},
+      {"nrZestawuQuest = 1", "nrZestawuQuest = 99", sets, std::min(4, levelsInLastSet)},
+      {"nrLeveluQuest = 4", "nrLeveluQuest = 40", 1, levelsInSet1},
+      {"nrLeveluQuest = 4", "nrLeveluQuest = -4", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    restore();
+    std::filesystem::remove(profile->url + ".bak");
+    editProfile(c.from, c.to);
+    const auto again = reload(*profile);
+    EXPECT_EQ(again->nrZestawuQuest, c.set);
+    EXPECT_EQ(again->nrLeveluQuest, c.level);
+    EXPECT_EQ(again->stars, 5);
+    ASSERT_TRUE(again->questLevel);
+    EXPECT_EQ(again->questLevel->czas, 55);  // the board of this save
+    EXPECT_NE(log.find("which the quest does not have"), std::string::npos) << log;
+  }
+
+  // Written before saves were numbered: no stamp in the profile or its board, no copies.
+  restore();
+  for (const char* copy : {"profile.dat.bak", "questlevel.lvl.bak"})
+    std::filesystem::remove(path(copy));
+  editProfile("\tsaveStamp = 2\n", "");
+  std::string board = ReadFile(path("questlevel.lvl"));
+  const size_t stamp = board.find("\tsaveStamp = 2\n");
+  ASSERT_NE(stamp, std::string::npos);
+  WriteFile(path("questlevel.lvl"), board.erase(stamp, 15));
+  const auto old = reload(*profile);
+  EXPECT_EQ(old->stars, 5);
+  EXPECT_EQ(old->nrLeveluQuest, 4);
+  EXPECT_EQ(old->all.size(), 1u);
+  ASSERT_TRUE(old->questLevel);
+  EXPECT_EQ(old->questLevel->czas, 55);
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// A damaged shop catalogue cannot show some decorations: they stay in the player's file as
+// they are, in their place among the others, through every save, and show again once the
+// catalogue is whole. The broken file is said once a run.
+TEST_F(AnnTest, DecorationsTheShopCannotShowStayOnTheTree) {
+  profile->all.clear();
+  profile->addObject(createBombka(shopCatalogue.getBombkaData(1), 10, 20));
+  profile->addObject(createLampka(shopCatalogue.getLampkaData(2), 30, 40));
+  profile->addObject(createBombka(shopCatalogue.getBombkaData(3), 50, 60));
+  ASSERT_TRUE(profile->save());
+  // And an entry of a kind no shop sells.
+  std::string text = ReadFile(profile->url);
+  text.replace(text.find("i = 3"), 5, "i = 4");
+  const std::string rocket = "\t\telm4 = \"1\", \"ROCKET\", \"1.000000 2.000000\"\n";
+  text.insert(text.find('\n', text.find("elm3 =")) + 1, rocket);
+  WriteFile(profile->url, text);
+  std::filesystem::remove(profile->url + ".bak");
+
+  const auto lights = shopCatalogue.catalogueLampki;
+  const auto tabs = shopCatalogue.kategorie;
+  const auto mendShop = [&] {
+    shopCatalogue.catalogueLampki = lights;
+    shopCatalogue.kategorie = tabs;
+  };
+  const struct {
+    const char* damage;
+    std::function<void(TShopCatalogue&)> apply;
+    const char* file;
+  } cases[] = {
+      {"lights lost from their file", [](TShopCatalogue& shop) { shop.catalogueLampki.clear(); },
+       "data/elementy_lampki.dat"},
+      {"the lights tab lost",
+       [](TShopCatalogue& shop) {
+         shop.catalogueLampki.clear();
+         std::erase_if(shop.kategorie, [](const auto& tab) { return tab->id == 3; });
+       },
+       "data/kategorie.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    WriteFile(profile->url, text);
+    mendShop();
+    c.apply(shopCatalogue);
+    damagedData = DamagedDataNotice();  // a new run
+    const auto damaged = reload(*profile);
+    ASSERT_EQ(damaged->all.size(), 2u);
+    EXPECT_EQ(occurrences(log, std::string("Napotkano problem : ") + c.file + " is damaged"), 1u)
+        << log;
+    EXPECT_EQ(occurrences(log, std::string("The game's file ") + c.file + " is damaged"), 1u)
+        << log;
+
+    // The player bins the first bauble and hangs a new one.
+    damaged->removeObject(damaged->all[0].get());
+    damaged->addObject(createBombka(shopCatalogue.getBombkaData(2), 70, 80));
+    ASSERT_TRUE(damaged->save());
+    TRCMFile saved(profile->url);
+    EXPECT_EQ(saved.getFloat("Profile::choinka::i"), 4.0f);
+    const std::vector<std::string> expected = {
+        "2 LAMPKA 30.0000000 40.0000000", "3 BOMBKA 50.0000000 60.0000000",
+        "1 ROCKET 1.000000 2.000000", "2 BOMBKA 70.0000000 80.0000000"};
+    for (int k = 1; k <= 4; ++k) {
+      const std::string key = "Profile::choinka::elm" + std::to_string(k);
+      EXPECT_EQ(
+          saved.getString(key, 0) + " " + saved.getString(key, 1) + " " + saved.getString(key, 2),
+          expected[size_t(k - 1)]);
+    }
+    // Read again in the same run: said already.
+    reload(*profile);
+    EXPECT_EQ(log.find("is damaged"), std::string::npos) << log;
+
+    mendShop();
+    const auto mended = reload(*profile);
+    ASSERT_EQ(mended->all.size(), 3u);
+    EXPECT_EQ(mended->all[0]->data->typ, "LAMPKA");
+    EXPECT_FLOAT_EQ(mended->all[0]->x, 30);
+  }
+}
+
+// A board whose tile kinds the catalogue lacks (a damaged tiles.dat) is saved as it was read,
+// numbered with each save, so it is resumed whole once the catalogue is mended.
+TEST_F(AnnTest, ABoardTheCatalogueCannotReadIsKeptThroughSaves) {
+  TRCMFile before(path("questlevel.lvl"));
+  ::testing::internal::CaptureStdout();
+  catalog->loadTiles(dir.path() + "/no-tiles.dat");
+  ::testing::internal::GetCapturedStdout();
+  const auto damaged = reload(*profile);
+  ASSERT_TRUE(damaged->questLevel);
+  EXPECT_EQ(damaged->questLevel->czas, 55);
+  EXPECT_EQ(occurrences(log, "Napotkano problem : data/tiles.dat is damaged"), 1u) << log;
+  damaged->questLevel->czas = 12;
+  damaged->stars = 6;
+  ASSERT_TRUE(damaged->save());
+  ASSERT_TRUE(damaged->save());
+
+  ::testing::internal::CaptureStdout();
+  catalog->loadTiles();
+  ::testing::internal::GetCapturedStdout();
+  const auto mended = reload(*damaged);
+  EXPECT_EQ(mended->stars, 6);
+  ASSERT_TRUE(mended->questLevel) << log;
+  EXPECT_EQ(mended->questLevel->czas, 55);
+  EXPECT_TRUE(mended->questLevel->catalogueGaps.empty());
+  TRCMFile after(path("questlevel.lvl"));
+  for (int row = 1; row <= mended->questLevel->rows; ++row) {
+    const std::string key = "level::tiles::row" + std::to_string(row);
+    EXPECT_EQ(after.getString(key, 2), before.getString(key, 2)) << key;
+  }
 }
 
 }  // namespace
