@@ -22,8 +22,6 @@
 #include "platform/DisplayLoss.h"
 #include "player/ProfileFixture.h"
 
-extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,7 +205,7 @@ std::string findProgram(const std::string& name) {
   while (at <= folders.size()) {
     size_t end = folders.find(':', at);
     if (end == std::string::npos) end = folders.size();
-    const std::string candidate = folders.substr(at, end - at) + "/" + name;
+    std::string candidate = folders.substr(at, end - at) + "/" + name;
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
     at = end + 1;
   }
@@ -233,6 +231,7 @@ class XServer {
   }
   const std::string& display() const { return display_; }
   void crash() {
+    if (!server_) return;
     server_->signal(SIGKILL);
     server_->wait(30s);
   }
