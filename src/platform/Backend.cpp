@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/DisplayLoss.h"
 #include "platform/ImageFontData.h"
 #include "platform/ImageLoader.h"
 #include "platform/Log.h"
+#include "platform/QuitRequest.h"
 
 namespace platform {
 
@@ -74,6 +76,7 @@ bool Backend::openScreen(int width, int height, bool fullScreen) {
   const bool ok = config.headless ? renderer.openHeadless(width, height)
                                   : renderer.openWindow(title, width, height, fullScreen);
   if (!ok) return false;
+  if (!config.headless) WatchDisplay();
   input.setBounds(width, height);
   collisions.setSize(width, height);
   updateDeferral();
@@ -150,7 +153,8 @@ void Backend::pumpEvents() {
   while (SDL_PollEvent(&event)) handleEvent(event);
   // Minimised: nothing to draw, so wait for events instead of spinning.
   SDL_Window* window = renderer.window();
-  while (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) && !closeRequested_) {
+  while (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) && !closeRequested_ &&
+         QuitSignal() == 0) {
     if (SDL_WaitEventTimeout(&event, 100)) handleEvent(event);
     if (audioWanted_) audio.keepTime(clock.millis());
   }
@@ -166,6 +170,8 @@ void Backend::poll() {
 }
 
 bool Backend::appTerminate() {
+  // A quit signal stays asked: no screen can take it and go on.
+  if (TakeQuitSignal()) return true;
   if (config.frameLimit >= 0 && frames_ >= config.frameLimit) return true;
   const bool asked = closeRequested_;
   closeRequested_ = false;
@@ -174,7 +180,8 @@ bool Backend::appTerminate() {
 
 void Backend::notify(const std::string& text) {
   platform::Log(text);
-  if (!config.headless)
+  // A game that is ending with its session has no one to click the box away.
+  if (!config.headless && QuitSignal() == 0 && !DisplayLost())
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
                              renderer.window());
 }

@@ -71,7 +71,8 @@ void SetClsColor(int r, int g, int b);
 // script and takes its screenshots here.
 void Flip(int sync = -1);
 void PollSystem();
-// True once after the user asked to close the window (and, headless, at the frame limit).
+// True once after the user asked to close the window (and, headless, at the frame limit);
+// true from then on after a quit signal (QuitRequest.h).
 bool AppTerminate();
 // True once after the window lost the keyboard focus or was minimised.
 bool WindowFocusLost();
