@@ -28,6 +28,11 @@ class TextureCache {
                    bool masked, bool filtered);
   // The pixels changed: upload again at the next draw.
   void invalidate();
+  // Every pixel of the plain texture was opaque when it was uploaded: blending it over
+  // anything at full alpha is a copy.
+  bool opaque() const { return opaque_; }
+  // Counts the changes of the pixels, so a draw can tell it shows them as they were.
+  unsigned version() const { return version_; }
 
  private:
   void release();
@@ -37,6 +42,8 @@ class TextureCache {
   unsigned generation_ = 0;
   bool plainStale_ = true;
   bool maskedStale_ = true;
+  bool opaque_ = false;
+  unsigned version_ = 0;
 };
 
 }  // namespace platform
