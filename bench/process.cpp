@@ -148,7 +148,6 @@ struct Scene {
 struct Figures {
   double cpuPercent = 0;                                   // of one core
   double fps = -1, sentPerSecond = -1, mpxPerSecond = -1;  // -1: the game does not count them
-  double drawnShare = -1;                                  // of the frame, drawn a frame
   double rssMiB = 0, hwmMiB = 0;
   double readySeconds = 0;  // from the process start to the screen's first line
   bool ok = false;
@@ -202,16 +201,14 @@ void drainFor(int fd, double seconds, std::string& seen) {
 // The game's last count of frames (GLIMMERFIR_FRAME_STATS): its clock, frames drawn, frames
 // that sent something to the window, thousands of pixels sent. False before the first.
 struct FrameCount {
-  double ms = 0, frames = 0, sent = 0, kpx = 0, drawnKpx = -1;
+  double ms = 0, frames = 0, sent = 0, kpx = 0;
 };
 
 bool lastFrameCount(const std::string& seen, FrameCount& count) {
   const size_t at = seen.rfind("FRAME STATS :");
   if (at == std::string::npos) return false;
-  // Builds that draw every frame whole do not say how much they drew.
-  return std::sscanf(seen.c_str() + at,
-                     "FRAME STATS : %lf ms %lf frames %lf sent %lf kpx drawn %lf", &count.ms,
-                     &count.frames, &count.sent, &count.kpx, &count.drawnKpx) >= 4;
+  return std::sscanf(seen.c_str() + at, "FRAME STATS : %lf ms %lf frames %lf sent %lf kpx",
+                     &count.ms, &count.frames, &count.sent, &count.kpx) == 4;
 }
 
 class Bench {
@@ -268,9 +265,6 @@ class Bench {
         figures.fps = (last.frames - first.frames) / span;
         figures.sentPerSecond = (last.sent - first.sent) / span;
         figures.mpxPerSecond = (last.kpx - first.kpx) / span / 1000;
-        if (first.drawnKpx >= 0 && last.frames > first.frames)
-          figures.drawnShare =
-              (last.drawnKpx - first.drawnKpx) / (last.frames - first.frames) / 480.0;
       }
       figures.rssMiB = statusMiB(pid, "VmRSS");
       figures.hwmMiB = statusMiB(pid, "VmHWM");
@@ -329,7 +323,6 @@ bool measure(Bench& bench, const Scene& scene, const std::string& display, int r
       fps.push_back(f.fps);
       std::printf(", %4.1f frames/s (%4.1f sent, %5.2f Mpx/s), %5.2f ms CPU a frame", f.fps,
                   f.sentPerSecond, f.mpxPerSecond, perFrame.back());
-      if (f.drawnShare >= 0) std::printf(", %3.0f %% of the frame drawn", f.drawnShare * 100);
     }
     std::printf("\n");
     std::fflush(stdout);

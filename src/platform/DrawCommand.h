@@ -17,7 +17,6 @@ struct DrawCommand {
   SDL_Color color{255, 255, 255, 255};
   Image image;  // Texture only
   int frame = 0;
-  unsigned version = 0;  // of the picture's pixels when drawn
   SDL_Rect src{};
   SDL_FRect dst{};
   SDL_FPoint center{};

@@ -55,7 +55,6 @@ void submitPicture(const Image& image, int frame, const SDL_Rect& source, const 
   command.kind = DrawCommand::Kind::Texture;
   command.image = image;
   command.frame = frame;
-  command.version = image->picture->textures[size_t(frame)].version();
   command.src = source;
   const float ax = std::fabs(p.scaleX), ay = std::fabs(p.scaleY);
   command.dst.w = p.width * ax;

@@ -162,8 +162,6 @@ bool Renderer::createRenderer(bool software) {
     platform::Logf("Cannot create a renderer: %s", SDL_GetError());
     return false;
   }
-  partial_ = window_ != nullptr && frame_ != nullptr && !fullRedraw_;
-  shownCommands_.clear();
   configureBatches();
   generation_ = ++g_nextGeneration;
   g_liveGeneration = generation_;
@@ -173,8 +171,6 @@ bool Renderer::createRenderer(bool software) {
 
 void Renderer::destroyRenderer() {
   pending_.clear();
-  shownCommands_.clear();
-  rasterised_ = 0;
   held_.clear();
   counted_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);  // with its textures, the frame target too
@@ -205,8 +201,6 @@ bool Renderer::openWindow(const std::string& title, int width, int height, bool 
   if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char* stats = SDL_getenv("GLIMMERFIR_FRAME_STATS");
   logStats_ = stats && SDL_strcmp(stats, "1") == 0;
-  const char* whole = SDL_getenv("GLIMMERFIR_FULL_REDRAW");
-  fullRedraw_ = whole && SDL_strcmp(whole, "1") == 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     platform::Logf("Cannot start the video system: %s", SDL_GetError());
     return false;
@@ -334,15 +328,12 @@ void Renderer::submit(DrawCommand command) {
     if (!counted_.accepts(command)) counted_.clear();
     if (command.kind != DrawCommand::Kind::Texture || !counted_.add(command)) ++drawn_.calls;
   }
-  if (!deferred_ && !partial_) {
+  if (!deferred_) {
     execute(command);
     return;
   }
   // A clear hides everything recorded before it.
-  if (command.kind == DrawCommand::Kind::Clear) {
-    pending_.clear();
-    rasterised_ = 0;
-  }
+  if (command.kind == DrawCommand::Kind::Clear) pending_.clear();
   pending_.push_back(std::move(command));
 }
 
@@ -355,51 +346,9 @@ void Renderer::endFrame() {
 
 void Renderer::rasterisePending() {
   if (!renderer_) return;
-  for (size_t i = rasterised_; i < pending_.size(); ++i) execute(pending_[i]);
-  if (partial_) {
-    // The frame is drawn whole from here on; the list is kept for the next one.
-    diffable_ = diffable_ && rasterised_ == pending_.size();
-    rasterised_ = pending_.size();
-  } else {
-    pending_.clear();
-  }
-  flushHeld();
-}
-
-void Renderer::drawRecorded() {
-  const bool diff = diffable_ && rasterised_ == 0 &&
-                    damage_.compute(shownCommands_, pending_, width_, height_, damageRects_);
-  redrawn_ = int64_t{width_} * height_;
-  if (!diff) {
-    for (size_t i = rasterised_; i < pending_.size(); ++i) execute(pending_[i]);
-    flushHeld();
-  } else {
-    redrawn_ = 0;
-    for (const SDL_Rect& rect : damageRects_) redrawn_ += int64_t{rect.w} * rect.h;
-  }
-  if (diff && !damageRects_.empty()) {
-    boxes_.clear();
-    for (const DrawCommand& command : pending_)
-      boxes_.push_back(FrameDamage::bounds(command, width_, height_));
-    // A clipped draw must be a call of its own.
-    held_.configure(false, true);
-    const SDL_Color clearColor = pending_.front().color;
-    for (const SDL_Rect& rect : damageRects_) {
-      SDL_RenderSetClipRect(renderer_, &rect);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, 255);
-      SDL_RenderFillRect(renderer_, &rect);
-      for (size_t i = 1; i < pending_.size(); ++i)
-        if (SDL_HasIntersection(&boxes_[i], &rect)) execute(pending_[i]);
-      flushHeld();
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    configureBatches();
-  }
-  shownCommands_.swap(pending_);
+  for (const DrawCommand& command : pending_) execute(command);
   pending_.clear();
-  rasterised_ = 0;
-  diffable_ = true;
+  flushHeld();
 }
 
 void Renderer::setDrawState(const DrawCommand& command) {
@@ -505,9 +454,7 @@ void Renderer::present() {
   flushHeld();
   if (!renderer_ || !window_) return;
   int64_t sent = 0;
-  redrawn_ = int64_t{width_} * height_;
   if (frame_) {
-    if (partial_) drawRecorded();
     SDL_RenderFlush(renderer_);
     sent = presenter_.present(window_, frame_);
   } else {
@@ -529,14 +476,12 @@ void Renderer::logFrameStats(int64_t sentPixels) {
   ++framesDrawn_;
   if (sentPixels > 0) ++framesSent_;
   pixelsSent_ += sentPixels;
-  pixelsDrawn_ += redrawn_;
   const Uint32 now = SDL_GetTicks();
   if (now - statsSince_ < 1000) return;
   statsSince_ = now;
-  platform::Logf("FRAME STATS : %u ms %lld frames %lld sent %lld kpx drawn %lld kpx", now,
+  platform::Logf("FRAME STATS : %u ms %lld frames %lld sent %lld kpx", now,
                  static_cast<long long>(framesDrawn_), static_cast<long long>(framesSent_),
-                 static_cast<long long>(pixelsSent_ / 1000),
-                 static_cast<long long>(pixelsDrawn_ / 1000));
+                 static_cast<long long>(pixelsSent_ / 1000));
 }
 
 bool Renderer::setVSync(bool on) {

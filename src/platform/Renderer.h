@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/DrawCommand.h"
-#include "platform/FrameDamage.h"
 #include "platform/SpriteBatch.h"
 #include "platform/WindowPresenter.h"
 #include "platform/platform.h"
@@ -60,9 +59,6 @@ class Renderer {
   void dropPending() { pending_.clear(); }
 
   void present();
-  // Frame pixels drawn for the last frame shown in a window (less than all where only a part
-  // changed).
-  int64_t lastRedrawnPixels() const { return redrawn_; }
   // Asks for presents that wait for the display; returns whether they will (else the caller
   // paces the frames).
   bool setVSync(bool on);
@@ -82,8 +78,6 @@ class Renderer {
   bool createAccelerated();
   // The offscreen frame that the software renderer draws.
   bool createFrameSurface();
-  // The software window's frame from what was recorded: where it changed, or all of it.
-  void drawRecorded();
   // Counts of what the window was sent, printed once a second when asked for.
   void logFrameStats(int64_t sentPixels);
   // Full screen is kept only when the window really covers the display; else back to a window.
@@ -119,17 +113,8 @@ class Renderer {
   bool vsyncWorks_ = false;
   bool logStats_ = false;
   uint32_t statsSince_ = 0;
-  int64_t framesDrawn_ = 0, framesSent_ = 0, pixelsSent_ = 0, pixelsDrawn_ = 0;
-  int64_t redrawn_ = 0;
+  int64_t framesDrawn_ = 0, framesSent_ = 0, pixelsSent_ = 0;
   std::vector<DrawCommand> pending_;
-  // The software window records its frames and draws again only where they changed.
-  bool partial_ = false;
-  bool fullRedraw_ = false;  // asked for: every frame drawn whole, to compare
-  bool diffable_ = true;     // the frame still holds the last one outside the recorded draws
-  size_t rasterised_ = 0;    // recorded draws already drawn, for a read in the middle
-  std::vector<DrawCommand> shownCommands_;
-  std::vector<SDL_Rect> boxes_, damageRects_;
-  FrameDamage damage_;
   SpriteBatch held_{true};      // pictures waiting to be drawn together
   SpriteBatch counted_{false};  // the calls of the frame being drawn, as they are submitted
   bool batching_ = true;

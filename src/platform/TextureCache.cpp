@@ -40,8 +40,7 @@ TextureCache::TextureCache(TextureCache&& other) noexcept
       generation_(std::exchange(other.generation_, 0)),
       plainStale_(other.plainStale_),
       maskedStale_(other.maskedStale_),
-      opaque_(other.opaque_),
-      version_(other.version_) {}
+      opaque_(other.opaque_) {}
 
 TextureCache& TextureCache::operator=(TextureCache&& other) noexcept {
   if (this != &other) {
@@ -52,7 +51,6 @@ TextureCache& TextureCache::operator=(TextureCache&& other) noexcept {
     plainStale_ = other.plainStale_;
     maskedStale_ = other.maskedStale_;
     opaque_ = other.opaque_;
-    version_ = other.version_;
   }
   return *this;
 }
@@ -75,10 +73,7 @@ SDL_Texture* TextureCache::current(unsigned generation, bool masked) const {
   return (masked ? maskedStale_ : plainStale_) ? nullptr : (masked ? masked_ : plain_);
 }
 
-void TextureCache::invalidate() {
-  plainStale_ = maskedStale_ = true;
-  ++version_;
-}
+void TextureCache::invalidate() { plainStale_ = maskedStale_ = true; }
 
 SDL_Texture* TextureCache::get(SDL_Renderer* renderer, unsigned generation,
                                const PixmapData& pixels, bool masked, bool filtered) {

@@ -31,8 +31,6 @@ class TextureCache {
   // Every pixel of the plain texture was opaque when it was uploaded: blending it over
   // anything at full alpha is a copy.
   bool opaque() const { return opaque_; }
-  // Counts the changes of the pixels, so a draw can tell it shows them as they were.
-  unsigned version() const { return version_; }
 
  private:
   void release();
@@ -43,7 +41,6 @@ class TextureCache {
   bool plainStale_ = true;
   bool maskedStale_ = true;
   bool opaque_ = false;
-  unsigned version_ = 0;
 };
 
 }  // namespace platform

@@ -102,8 +102,8 @@ int64_t WindowPresenter::present(SDL_Window* window, SDL_Surface* frameSurface) 
       const size_t offset = size_t(region.y) * size_t(out->w) + size_t(region.x);
       SDL_ConvertPixels(region.width, region.height, SDL_PIXELFORMAT_RGB888, &converted_[offset],
                         out->w * 4, out->format->format,
-                        static_cast<uint8_t*>(out->pixels) + region.y * out->pitch +
-                            region.x * out->format->BytesPerPixel,
+                        static_cast<uint8_t*>(out->pixels) + ptrdiff_t{region.y} * out->pitch +
+                            ptrdiff_t{region.x} * out->format->BytesPerPixel,
                         out->pitch);
     }
     if (!whole) rects_.push_back(SDL_Rect{region.x, region.y, region.width, region.height});
