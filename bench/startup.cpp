@@ -39,9 +39,9 @@ struct Scenario {
 Run runOnce(const std::filesystem::path& scratch, const Scenario& scenario) {
   namespace fs = std::filesystem;
   fs::remove_all(scratch);
-  fs::create_directories(scratch / "xdg" / "Glimmerfir");
+  fs::create_directories(scratch / "xdg" / "Glimmerfir" / "Data");
   // A window, not the full screen, so that the figures are the game's own at 800 x 600.
-  std::ofstream(scratch / "xdg" / "Glimmerfir" / "settings.dat")
+  std::ofstream(scratch / "xdg" / "Glimmerfir" / "Data" / "settings.dat")
       << "settings {\n\tfullScreen = 0\n}\n";
   const fs::path input = scratch / "skip-intro.txt";
   std::ofstream(input) << "2 key 32\n";

@@ -108,10 +108,10 @@ void Backend::flip(int sync) {
   if (shot != config.shots.end() && !saveScreenshot(shot->second))
     platform::Logf("Cannot take the screenshot of frame %d", shown);
   if (!renderer.isHeadless() && renderer.isOpen()) {
-    const bool fullScreen = renderer.isFullScreen();
-    renderer.setVSync(sync > 0 || (sync < 0 && fullScreen));
+    const bool waits = renderer.setVSync(sync > 0 || (sync < 0 && renderer.isFullScreen()));
     renderer.present();
-    if (sync < 0 && !fullScreen) clock.paceFrame();
+    // A present that does not wait for the display is held to the 60 Hz tick instead.
+    if (sync != 0 && !waits) clock.paceFrame();
   }
   renderer.dropPending();
   renderer.endFrame();
@@ -133,6 +133,9 @@ void Backend::handleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) requestClose();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        renderer.windowExposed();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
           event.window.event == SDL_WINDOWEVENT_MINIMIZED)
         loseFocus();
@@ -143,8 +146,11 @@ void Backend::handleEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       renderer.recreate();
       break;
-    default:
-      input.handle(event);
+    default: {
+      SDL_Event mapped = event;
+      renderer.mapPointer(mapped);
+      input.handle(mapped);
+    }
   }
 }
 

@@ -107,9 +107,10 @@ void countArea(const DrawCommand& command, DrawStats& stats) {
 // Without a graphics device the accelerated renderer is OpenGL on a software rasteriser: about
 // twice the CPU per frame of SDL's own software renderer and some 90 MiB more memory (the
 // rasteriser's compiler and its copies of every texture). A renderer the player names in
-// SDL_RENDER_DRIVER is left to SDL.
+// SDL_RENDER_DRIVER is left to SDL, but for "software", which is the offscreen frame.
 bool preferSoftwareRenderer() {
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    return SDL_strcasecmp(named, "software") == 0;
   std::error_code error;
   for (const char* device : {"/dev/dri", "/dev/nvidia0"})
     if (std::filesystem::exists(device, error)) return false;
@@ -122,19 +123,45 @@ Renderer::~Renderer() { close(); }
 
 unsigned Renderer::liveGeneration() { return g_liveGeneration; }
 
+bool Renderer::createFrameSurface() {
+  if (frame_) return true;
+  // No alpha in the frame: it is what a monitor would show.
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
+  if (!frame_) {
+    platform::Logf("Cannot create the offscreen frame: %s", SDL_GetError());
+    return false;
+  }
+  SDL_FillRect(frame_, nullptr, 0);
+  return true;
+}
+
+bool Renderer::createAccelerated() {
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) return false;
+  // The window side: the frame lands in a letterbox, and the pointer is mapped back from it.
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_,
+                              height_);
+  if (target_ && SDL_SetRenderTarget(renderer_, target_) == 0) {
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    return true;
+  }
+  platform::Logf("Cannot draw into a frame texture (%s); drawing in software", SDL_GetError());
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  target_ = nullptr;
+  return false;
+}
+
 bool Renderer::createRenderer(bool software) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (surface_) {
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  } else {
-    renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (window_ && !software && !createAccelerated()) software_ = true;
+  if (!renderer_ && createFrameSurface()) renderer_ = SDL_CreateSoftwareRenderer(frame_);
   if (!renderer_) {
     platform::Logf("Cannot create a renderer: %s", SDL_GetError());
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, width_, height_);
   configureBatches();
   generation_ = ++g_nextGeneration;
   g_liveGeneration = generation_;
@@ -146,8 +173,9 @@ void Renderer::destroyRenderer() {
   pending_.clear();
   held_.clear();
   counted_.clear();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);  // with its textures, the frame target too
   renderer_ = nullptr;
+  target_ = nullptr;
   g_liveGeneration = 0;
   generation_ = 0;
 }
@@ -159,6 +187,7 @@ bool Renderer::openWindow(const std::string& title, int width, int height, bool 
       SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       fullScreen_ = fullScreen && confirmFullScreen();
       if (!fullScreen) restoreWindowed();
+      presenter_.invalidate();
     }
     return true;
   }
@@ -168,8 +197,10 @@ bool Renderer::openWindow(const std::string& title, int width, int height, bool 
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
   software_ = preferSoftwareRenderer();
-  // The software renderer draws into the window's own framebuffer, not through OpenGL.
+  // The software frame is shown through the window's own framebuffer, not through OpenGL.
   if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* stats = SDL_getenv("GLIMMERFIR_FRAME_STATS");
+  logStats_ = stats && SDL_strcmp(stats, "1") == 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     platform::Logf("Cannot start the video system: %s", SDL_GetError());
     return false;
@@ -214,17 +245,10 @@ void Renderer::restoreWindowed() {
 }
 
 bool Renderer::openHeadless(int width, int height) {
-  if (surface_ && renderer_ && width == width_ && height == height_) return true;
+  if (isHeadless() && renderer_ && width == width_ && height == height_) return true;
   close();
   width_ = width;
   height_ = height;
-  // No alpha in the screen: it is what a monitor would show.
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-  if (!surface_) {
-    platform::Logf("Cannot create the offscreen screen: %s", SDL_GetError());
-    return false;
-  }
-  SDL_FillRect(surface_, nullptr, 0);
   if (!createRenderer(true)) {
     close();
     return false;
@@ -239,10 +263,11 @@ void Renderer::close() {
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  if (surface_) {
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+  if (frame_) {
+    SDL_FreeSurface(frame_);
+    frame_ = nullptr;
   }
+  presenter_ = WindowPresenter{};
   fullScreen_ = false;
   deferred_ = false;
 }
@@ -277,18 +302,15 @@ void Renderer::recreate() {
 
 void Renderer::setDeferred(bool deferred) {
   if (!deferred) rasterisePending();
-  deferred_ = deferred && surface_ != nullptr;
+  deferred_ = deferred && isHeadless();
 }
 
 void Renderer::configureBatches() {
-  float scaleX = 1, scaleY = 1;
-  if (renderer_) SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  const bool software = surface_ != nullptr || software_;
-  // The software renderer keeps every pixel only where rectangles are whole pixels.
-  const bool wholePixels = software;
-  const bool on = batching_ && (!software || (scaleX == 1 && scaleY == 1));
-  held_.configure(on, wholePixels);
-  counted_.configure(on, wholePixels);
+  // The frame is drawn unscaled; the software renderer keeps every pixel only where
+  // rectangles are whole pixels.
+  const bool wholePixels = frame_ != nullptr;
+  held_.configure(batching_, wholePixels);
+  counted_.configure(batching_, wholePixels);
 }
 
 void Renderer::setBatching(bool on) {
@@ -300,12 +322,11 @@ void Renderer::setBatching(bool on) {
 void Renderer::submit(DrawCommand command) {
   if (!renderer_) return;
   if (command.kind == DrawCommand::Kind::Clear) {
-    configureBatches();  // the window's scale may have changed since the last frame
     counted_.clear();
   } else {
-    countArea(command, frame_);
+    countArea(command, drawn_);
     if (!counted_.accepts(command)) counted_.clear();
-    if (command.kind != DrawCommand::Kind::Texture || !counted_.add(command)) ++frame_.calls;
+    if (command.kind != DrawCommand::Kind::Texture || !counted_.add(command)) ++drawn_.calls;
   }
   if (!deferred_) {
     execute(command);
@@ -319,8 +340,8 @@ void Renderer::submit(DrawCommand command) {
 void Renderer::endFrame() {
   flushHeld();
   counted_.clear();
-  lastFrame_ = frame_;
-  frame_ = DrawStats{};
+  lastFrame_ = drawn_;
+  drawn_ = DrawStats{};
 }
 
 void Renderer::rasterisePending() {
@@ -338,17 +359,8 @@ void Renderer::setDrawState(const DrawCommand& command) {
 
 void Renderer::clear(SDL_Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (!fullScreen_) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-    SDL_RenderClear(renderer_);
-    return;
-  }
-  // A clear covers the whole window; the letterbox bars stay black.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-  const SDL_Rect screen{0, 0, width_, height_};
-  SDL_RenderFillRect(renderer_, &screen);
+  SDL_RenderClear(renderer_);
 }
 
 void Renderer::execute(const DrawCommand& command) {
@@ -415,7 +427,11 @@ SDL_Texture* Renderer::textureFor(const DrawCommand& command) {
 void Renderer::drawTexture(const DrawCommand& command) {
   SDL_Texture* texture = textureFor(command);
   if (!texture) return;
-  SDL_SetTextureBlendMode(texture, sdlBlend(command.blend, true));
+  // An opaque picture blended at full alpha covers what is under it: a copy, pixel for pixel
+  // the same, without reading the screen.
+  const bool covers = command.blend == ALPHABLEND && command.color.a == 255 &&
+                      command.image->picture->textures[size_t(command.frame)].opaque();
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : sdlBlend(command.blend, true));
   SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
   SDL_SetTextureAlphaMod(texture, command.effectiveAlpha());
   SDL_RenderCopyExF(renderer_, texture, &command.src, &command.dst, command.angle, &command.center,
@@ -436,13 +452,55 @@ void Renderer::drawGroup(const SpriteBatch::Group& group) {
 
 void Renderer::present() {
   flushHeld();
-  if (renderer_ && window_) SDL_RenderPresent(renderer_);
+  if (!renderer_ || !window_) return;
+  int64_t sent = 0;
+  if (frame_) {
+    SDL_RenderFlush(renderer_);
+    sent = presenter_.present(window_, frame_);
+  } else {
+    // The one scaling of the frame: filtered, into the letterbox the logical size gives.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sent = int64_t{w} * h;
+  }
+  if (logStats_) logFrameStats(sent);
 }
 
-void Renderer::setVSync(bool on) {
-  if (!renderer_ || !window_ || vsync_ == int(on)) return;
-  SDL_RenderSetVSync(renderer_, on ? 1 : 0);
-  vsync_ = int(on);
+void Renderer::logFrameStats(int64_t sentPixels) {
+  ++framesDrawn_;
+  if (sentPixels > 0) ++framesSent_;
+  pixelsSent_ += sentPixels;
+  const Uint32 now = SDL_GetTicks();
+  if (now - statsSince_ < 1000) return;
+  statsSince_ = now;
+  platform::Logf("FRAME STATS : %u ms %lld frames %lld sent %lld kpx", now,
+                 static_cast<long long>(framesDrawn_), static_cast<long long>(framesSent_),
+                 static_cast<long long>(pixelsSent_ / 1000));
+}
+
+bool Renderer::setVSync(bool on) {
+  // The software frame has no display to wait for.
+  if (!renderer_ || !window_ || frame_) return false;
+  if (vsync_ != int(on)) {
+    vsyncWorks_ = SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
+    vsync_ = int(on);
+  }
+  return on && vsyncWorks_;
+}
+
+void Renderer::mapPointer(SDL_Event& event) const {
+  // The accelerated renderer maps the pointer through its logical size itself.
+  if (!window_ || !frame_) return;
+  if (event.type == SDL_MOUSEMOTION)
+    presenter_.toFrame(window_, width_, height_, event.motion.x, event.motion.y);
+  else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    presenter_.toFrame(window_, width_, height_, event.button.x, event.button.y);
 }
 
 Pixmap Renderer::readPixels(int x, int y, int width, int height) {
@@ -450,46 +508,33 @@ Pixmap Renderer::readPixels(int x, int y, int width, int height) {
   if (!renderer_ || width <= 0 || height <= 0) return result;
   rasterisePending();
   SDL_RenderFlush(renderer_);
-  if (surface_) {
-    // The offscreen screen is the logical screen itself.
+  if (frame_) {
+    // The offscreen frame is the logical screen itself.
     for (int ly = 0; ly < height; ++ly)
       for (int lx = 0; lx < width; ++lx) {
         const int sx = x + lx, sy = y + ly;
         uint32_t value = 0xFF000000u;
         if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_)
           value |= static_cast<const uint32_t*>(
-              surface_->pixels)[size_t(sy) * size_t(surface_->pitch / 4) + size_t(sx)];
+              frame_->pixels)[size_t(sy) * size_t(frame_->pitch / 4) + size_t(sx)];
         result->pixels[size_t(ly) * size_t(width) + size_t(lx)] = value;
       }
     return result;
   }
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);  // logical units
-  // The back buffer may be larger than the logical screen (full screen, high DPI): read all of
-  // it unscaled and sample one output pixel per logical pixel.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  std::vector<uint32_t> output(size_t(outW) * size_t(outH), 0u);
-  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, output.data(),
-                                       outW * 4) == 0;
-  SDL_RenderSetLogicalSize(renderer_, width_, height_);
-  if (!ok) return result;
-  for (int ly = 0; ly < height; ++ly) {
-    for (int lx = 0; lx < width; ++lx) {
-      const int px = int(std::floor((float(viewport.x + x + lx) + 0.5f) * scaleX));
-      const int py = int(std::floor((float(viewport.y + y + ly) + 0.5f) * scaleY));
-      uint32_t value = 0xFF000000u;
-      if (px >= 0 && py >= 0 && px < outW && py < outH && x + lx >= 0 && y + ly >= 0 &&
-          x + lx < width_ && y + ly < height_)
-        value |= output[size_t(py) * size_t(outW) + size_t(px)];
-      result->pixels[size_t(ly) * size_t(width) + size_t(lx)] = value;
-    }
-  }
+  // The frame texture is the target: read the part of it that lies in the frame.
+  const SDL_Rect frame{0, 0, width_, height_};
+  const SDL_Rect wanted{x, y, width, height};
+  SDL_Rect inside{};
+  std::fill(result->pixels.begin(), result->pixels.end(), 0xFF000000u);
+  if (!SDL_IntersectRect(&frame, &wanted, &inside)) return result;
+  std::vector<uint32_t> read(size_t(inside.w) * size_t(inside.h), 0u);
+  if (SDL_RenderReadPixels(renderer_, &inside, SDL_PIXELFORMAT_ARGB8888, read.data(),
+                           inside.w * 4) != 0)
+    return result;
+  for (int ly = 0; ly < inside.h; ++ly)
+    for (int lx = 0; lx < inside.w; ++lx)
+      result->pixels[size_t(inside.y - y + ly) * size_t(width) + size_t(inside.x - x + lx)] =
+          0xFF000000u | read[size_t(ly) * size_t(inside.w) + size_t(lx)];
   return result;
 }
 

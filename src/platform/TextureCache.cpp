@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,8 @@ TextureCache::TextureCache(TextureCache&& other) noexcept
       masked_(std::exchange(other.masked_, nullptr)),
       generation_(std::exchange(other.generation_, 0)),
       plainStale_(other.plainStale_),
-      maskedStale_(other.maskedStale_) {}
+      maskedStale_(other.maskedStale_),
+      opaque_(other.opaque_) {}
 
 TextureCache& TextureCache::operator=(TextureCache&& other) noexcept {
   if (this != &other) {
@@ -48,6 +50,7 @@ TextureCache& TextureCache::operator=(TextureCache&& other) noexcept {
     generation_ = std::exchange(other.generation_, 0);
     plainStale_ = other.plainStale_;
     maskedStale_ = other.maskedStale_;
+    opaque_ = other.opaque_;
   }
   return *this;
 }
@@ -84,6 +87,9 @@ SDL_Texture* TextureCache::get(SDL_Renderer* renderer, unsigned generation,
   if (stale || !texture) {
     texture = upload(renderer, texture, pixels, masked, filtered);
     stale = texture == nullptr;
+    if (!masked)
+      opaque_ = std::all_of(pixels.pixels.begin(), pixels.pixels.end(),
+                            [](uint32_t p) { return (p >> 24) == 0xFFu; });
   }
   return texture;
 }

@@ -28,6 +28,9 @@ class TextureCache {
                    bool masked, bool filtered);
   // The pixels changed: upload again at the next draw.
   void invalidate();
+  // Every pixel of the plain texture was opaque when it was uploaded: blending it over
+  // anything at full alpha is a copy.
+  bool opaque() const { return opaque_; }
 
  private:
   void release();
@@ -37,6 +40,7 @@ class TextureCache {
   unsigned generation_ = 0;
   bool plainStale_ = true;
   bool maskedStale_ = true;
+  bool opaque_ = false;
 };
 
 }  // namespace platform
