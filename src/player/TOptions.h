@@ -6,6 +6,7 @@
 #include "core/TEkran.h"
 #include "platform/platform.h"
 
+class IPlayMode;
 class ScreenContext;
 class TGlobalSnd;
 
@@ -21,6 +22,8 @@ class TOptions : public TEkran {
   // screen: the frame and GUI services; sounds: the catalogue the volumes go to. Both
   // outlive the options.
   TOptions(ScreenContext& screen, TGlobalSnd& sounds);
+  // player: the current player's mode, shown as a row of its own while there is a player.
+  TOptions(ScreenContext& screen, TGlobalSnd& sounds, IPlayMode& player);
 
   // A failed save is logged with its reason, and the first one of a run is shown.
   virtual void saveOptions();
@@ -57,6 +60,8 @@ class TOptions : public TEkran {
   bool saveFailureShown_ = false;
   ScreenContext& screen_;
   TGlobalSnd& sounds_;
+  IPlayMode& player_;
   void _controlGUI();
   void pressLamps();
+  void showPlayMode();
 };

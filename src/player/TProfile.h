@@ -22,6 +22,8 @@ class ProfileServices {
   virtual ~ProfileServices() = default;
   virtual const TLevelManager& levels() = 0;
   virtual const TShopCatalogue& products() = 0;
+  // How many hints the tutorial file has: the profile writes a line for each, done or not.
+  virtual int tutorialHintCount() { return 0; }
 };
 
 class TProfile : public TProfileData {

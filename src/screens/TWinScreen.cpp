@@ -14,6 +14,7 @@
 #include "gui/TMouse.h"
 #include "match3/TLevel.h"
 #include "match3/TMainGame.h"
+#include "match3/TZestaw.h"
 #include "player/TProfile.h"
 #include "player/TProfileManager.h"
 
@@ -27,6 +28,8 @@ constexpr int kLabelEnd = 470, kNumberStart = 540;
 constexpr int kLabelFrom = 850, kNumberFrom = -200;
 constexpr int kSmallSpacing = 16, kLargeSpacing = 20;
 constexpr int kDelayStep = 100;
+// The "Set complete" moment: its length, how soon a click may end it, its fades.
+constexpr int kSetMomentMs = 3000, kSetMomentSkippableMs = 600, kSetMomentFadeMs = 400;
 }  // namespace
 
 // One line of the summary: a label and a number on the same height in the same font.
@@ -74,6 +77,8 @@ void TWinScreen::prepare() {
   alpha = 0.0f;
   dAlpha = 1.0f;
   leaving_ = false;
+  // Asked before the payment moves the quest on to the next set.
+  completedSet_ = setFinishedHere();
   createTexts();
   if (game_.tileMatch) game_.tileMatch->resetFull();
   dFade = 1.0f;
@@ -91,7 +96,55 @@ std::string TWinScreen::mainLoop() {
     if (platform::KeyHit(platform::key::ESCAPE) || screen_.mouse().leftPressed) goExit();
     if (flyTexts.size() == 0) toExit = 1;
   } while (!toExit);
+  if (completedSet_ > 0) celebrateSet();
   return "";
+}
+
+int TWinScreen::setFinishedHere() const {
+  const TProfile* player = profiles_.profile.get();
+  if (!player || !player->zestawQuest || player->zestawQuest->levels.empty()) return 0;
+  const bool last = player->nrLeveluQuest >= int(player->zestawQuest->levels.size());
+  return last ? player->nrZestawuQuest : 0;
+}
+
+void TWinScreen::celebrateSet() {
+  platform::FlushKeys();
+  screen_.mouse().clear();
+  const int start = platform::MilliSecs();
+  for (;;) {
+    platform::Cls();
+    updateCommon();
+    _updateBack();
+    updateSnow();
+    const int since = platform::MilliSecs() - start;
+    const float in = std::min(1.0f, float(since) / kSetMomentFadeMs);
+    const float out = std::min(1.0f, float(kSetMomentMs - since) / kSetMomentFadeMs);
+    game_.draw();
+    drawSetMoment(std::clamp(std::min(in, out), 0.0f, 1.0f));
+    _drawMouse();
+    platform::Flip(-1);
+    if (since >= kSetMomentMs) break;
+    const bool skip = platform::KeyHit(platform::key::ESCAPE) ||
+                      platform::KeyHit(platform::key::ENTER) || screen_.mouse().leftPressed;
+    if (skip && since >= kSetMomentSkippableMs) break;
+  }
+  platform::FlushKeys();
+  screen_.mouse().clear();
+}
+
+void TWinScreen::drawSetMoment(float shown) {
+  platform::SetColor(255, 255, 255);
+  platform::SetRotation(0);
+  platform::SetBlend(platform::ALPHABLEND);
+  platform::SetAlpha(shown);
+  platform::SetScale(shown, shown);
+  platform::DrawImage(img, kPanelX, kPanelY);
+  platform::SetScale(1, 1);
+  const int stars = profiles_.profile ? profiles_.profile->stars : 0;
+  TFlyText::drawMyText("Set " + std::to_string(completedSet_) + " complete!", 400, 290, font2.get(),
+                       1);
+  TFlyText::drawMyText(std::to_string(stars) + " stars for your tree", 400, 370, font1.get(), 1);
+  platform::SetAlpha(1);
 }
 
 void TWinScreen::goExit() {
@@ -107,7 +160,8 @@ void TWinScreen::goExit() {
 
 void TWinScreen::createTexts() {
   flyTexts.clear();
-  if (profiles_.mode() == 0)
+  // The mode the level was played in, even if the options changed it meanwhile.
+  if (game_.mode() == 0)
     createTextsNormal();
   else
     createTextsRelaxed();

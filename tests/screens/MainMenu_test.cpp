@@ -204,7 +204,7 @@ TEST_F(MainMenuTest, QuestChoices) {
   };
   const Case cases[] = {
       {"a new quest, Enter: relaxed", false, 0, platform::key::ENTER, "NEW-QUEST", 1},
-      {"a new quest, Escape: timed", false, 1, platform::key::ESCAPE, "NEW-QUEST", 0},
+      {"a new quest, the timed button", false, 1, -1, "NEW-QUEST", 0},
       {"a quest to resume keeps its mode", true, 1, 0, "RESUME-QUEST", 1},
   };
   for (const Case& c : cases) {
@@ -213,7 +213,13 @@ TEST_F(MainMenuTest, QuestChoices) {
     if (c.resumable) player.questLevel = std::make_shared<TLevel>(nullptr);
     pickMode->opened = 0;
     pickMode->script = {};
-    if (c.answerKey) pickMode->script.keyAt(10, c.answerKey);
+    if (c.answerKey > 0) pickMode->script.keyAt(10, c.answerKey);
+    if (c.answerKey < 0) {
+      auto timed = pickMode->gui->getItem("timed");
+      ASSERT_TRUE(timed && timed->dim);
+      pickMode->script.clickAt(10, timed->dim->x + timed->dim->w / 2,
+                               timed->dim->y + timed->dim->h / 2);
+    }
     menu->script = {};
     menu->clickButton(kMenuIn, "PLAYQUEST");
     EXPECT_EQ(runMenu(), c.result) << c.what;
@@ -225,6 +231,20 @@ TEST_F(MainMenuTest, QuestChoices) {
     }
     EXPECT_TRUE(menu->fadedOut()) << c.what;
   }
+}
+
+TEST_F(MainMenuTest, EscapeOnTheModeQuestionGoesBackToTheMenuWithoutChoosing) {
+  TProfile& player = givePlayer("Ivy");
+  player.mode = 1;
+  pickMode->script = {};
+  pickMode->script.keyAt(10, platform::key::ESCAPE);
+  menu->script = {};
+  menu->clickButton(kMenuIn, "PLAYQUEST");
+  menu->script.keyAt(kMenuIn + 30, platform::key::ESCAPE);  // then the menu's own Escape
+  EXPECT_EQ(runMenu(), "END");
+  EXPECT_EQ(pickMode->opened, 1);
+  EXPECT_EQ(player.mode, 1);
+  EXPECT_EQ(log.find("PICKED MODE"), std::string::npos) << log;
 }
 
 TEST_F(MainMenuTest, PickModeAnswers) {
@@ -241,10 +261,11 @@ TEST_F(MainMenuTest, PickModeAnswers) {
     };
   };
   const Case cases[] = {
-      {"Enter is yes", [](InputScript& s) { s.keyAt(5, platform::key::ENTER); }, 1},
-      {"Escape is no", [](InputScript& s) { s.keyAt(5, platform::key::ESCAPE); }, 0},
-      {"the yes button", click("yes"), 1},
-      {"the no button", click("no"), 0},
+      {"Enter is relaxed", [](InputScript& s) { s.keyAt(5, platform::key::ENTER); }, 1},
+      {"Escape is no answer", [](InputScript& s) { s.keyAt(5, platform::key::ESCAPE); },
+       TPickMode::kBack},
+      {"the relaxed button", click("relaxed"), 1},
+      {"the timed button", click("timed"), 0},
   };
   for (const Case& c : cases) {
     pickMode->script = {};
