@@ -53,6 +53,12 @@ void TPickMode::update() {
 
 void TPickMode::draw() {
   if (ekran) ekran->draw();
+  // A veil over the menu, so its buttons do not read through the question's frosted panel.
+  platform::SetBlend(platform::ALPHABLEND);
+  platform::SetScale(1, 1);
+  platform::SetColor(0, 0, 0);
+  platform::SetAlpha(0.5f);
+  platform::DrawRect(0, 0, 800, 600);
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1);
   platform::SetRotation(0);

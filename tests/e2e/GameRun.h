@@ -131,7 +131,7 @@ class GameRun {
 inline constexpr int kFirstStartTree = 230;
 inline std::string firstStart(const std::string& name = "Ann") {
   return "130 char \"" + name + "\"\n140 key 13\n170 move 157 232\n171 press 1\n173 release 1\n" +
-         "198 move 500 360\n200 press 1\n202 release 1\n";
+         "198 move 500 270\n200 press 1\n202 release 1\n";
 }
 // A first start, then `later`, whose frames count from the tree screen's opening.
 inline std::string firstStartThen(const std::string& later, const std::string& name = "Ann") {

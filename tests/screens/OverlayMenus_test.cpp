@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/Paths.h"
+#include "gui/TGui.h"
 #include "match3/IMainGameBoard.h"
 #include "match3/TLevel.h"
 #include "match3/TMainGame.h"
