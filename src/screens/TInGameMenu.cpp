@@ -39,7 +39,7 @@ std::string TInGameMenu::pauseOver(TEkran& behind, std::function<void()> updateB
   Gui = otherGui_;
   drawBehind_ = [&behind] { behind.draw(); };
   updateBehind_ = std::move(updateBehind);
-  const std::string choice = run();
+  std::string choice = run();
   Gui = levelGui_;
   return choice;
 }

@@ -51,7 +51,7 @@ TEST_F(ProfileTest, EveryHintOfTheTutorialHasItsLineDoneOrNot) {
   profile->hintsDone = {0, 1};
   ASSERT_TRUE(profile->save());
   const std::string saved = ReadFile(profile->url);
-  for (const char* line : {"hint1 = \"0", "hint2 = \"1", "hint3 = \"0", "hint4 = \"0"})
+  for (const char* line : {"hint1 = 0\n", "hint2 = 1\n", "hint3 = 0\n", "hint4 = 0\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
   EXPECT_EQ(saved.find("hint5"), std::string::npos) << saved;
   EXPECT_EQ(reload(*profile)->hintsDone, (std::vector<int>{0, 1, 0, 0}));

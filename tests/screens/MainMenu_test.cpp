@@ -223,6 +223,7 @@ TEST_F(MainMenuTest, QuestChoices) {
     menu->script = {};
     menu->clickButton(kMenuIn, "PLAYQUEST");
     EXPECT_EQ(runMenu(), c.result) << c.what;
+    platform::InjectMouseButton(1, false);  // the question closed on the press
     EXPECT_EQ(player.mode, c.modeAfter) << c.what;
     EXPECT_EQ(pickMode->opened, c.answerKey ? 1 : 0) << c.what;
     if (c.answerKey) {

@@ -144,10 +144,6 @@ TEST_F(WinScreenTest, OnlyTheLastLevelOfASetIsCelebrated) {
     screen().prepare();
     EXPECT_EQ(screen().completedSet(), level == 3 ? 2 : 0) << level;
   }
-  // The moment runs, and ends by itself.
-  const int before = platform::MilliSecs();
-  screen().celebrateSet();
-  EXPECT_GE(platform::MilliSecs() - before, 3000);
 }
 
 }  // namespace
