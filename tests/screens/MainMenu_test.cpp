@@ -241,7 +241,10 @@ TEST_F(MainMenuTest, EscapeOnTheModeQuestionGoesBackToTheMenuWithoutChoosing) {
   pickMode->script.keyAt(10, platform::key::ESCAPE);
   menu->script = {};
   menu->clickButton(kMenuIn, "PLAYQUEST");
-  menu->script.keyAt(kMenuIn + 30, platform::key::ESCAPE);  // then the menu's own Escape
+  // The question closed on the key going down; it comes up in the menu, then the menu's own
+  // Escape.
+  menu->script.at(kMenuIn + 20, [] { platform::InjectKey(platform::key::ESCAPE, false); });
+  menu->script.keyAt(kMenuIn + 30, platform::key::ESCAPE);
   EXPECT_EQ(runMenu(), "END");
   EXPECT_EQ(pickMode->opened, 1);
   EXPECT_EQ(player.mode, 1);
