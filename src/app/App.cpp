@@ -24,6 +24,7 @@
 #include "screens/TMainMenu.h"
 #include "screens/TPickMode.h"
 #include "screens/TProfileDialogs.h"
+#include "screens/TTreePauseMenu.h"
 #include "screens/TTutorial.h"
 #include "screens/TWinScreen.h"
 #include "tree/TShopCatalogue.h"
@@ -61,7 +62,7 @@ void App::createSingletons() {
   levelManager_ = std::make_unique<TLevelManager>(tileCatalog_);
   profiles_ = std::make_unique<TProfileManager>(*this, *this, *profileDialogs_);
   globalSnd_ = std::make_unique<TGlobalSnd>(*this);
-  options_ = std::make_unique<TOptions>(*this, *globalSnd_);
+  options_ = std::make_unique<TOptions>(*this, *globalSnd_, *profiles_);
   // The loading screen's pictures are read now, so that it can show before anything else.
   loadingScreen_ = std::make_unique<TLoadingScreen>(*this, loadingSteps(*this));
   zbuffer_ = std::make_unique<TZBuffer>();
@@ -78,6 +79,7 @@ void App::createSingletons() {
                                             [this] { quest_->wonLevelPaid(); });
   inGameMenu_ = std::make_unique<TInGameMenu>(*this, *mainGame_, *options_);
   overlays_ = std::make_unique<TGameOverlays>(*inGameMenu_, *loseScreen_, *winScreen_);
+  treeMenu_ = std::make_unique<TTreePauseMenu>(*inGameMenu_);
   tutorialWorld_ = std::make_unique<TutorialWorld>(*mainGame_, *treeScreen_, *profiles_);
   tutorial_ = std::make_unique<TTutorial>(*tutorialWorld_, *mouse_, *globalSnd_);
   boardSounds_ = std::make_unique<TBoardSoundsAdapter>(*globalSnd_);
@@ -119,6 +121,10 @@ IMainGameOverlays& App::overlays() { return *overlays_; }
 IMainGameTutorial& App::tutorial() { return tutorial_->mainGameHooks(); }
 
 ITreeTutorial& App::treeTutorial() { return tutorial_->treeHooks(); }
+
+ITreeMenu& App::treeMenu() { return *treeMenu_; }
+
+int App::tutorialHintCount() { return tutorial_ ? int(tutorial_->tutorialHints.size()) : 0; }
 
 IMainGameSounds& App::sounds() { return *globalSnd_; }
 

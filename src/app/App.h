@@ -101,10 +101,12 @@ class App : public ScreenContext,
   TShopCatalogue& shop() override { return *shop_; }
   ITreeProfile& treeProfile() override;
   ITreeSounds& treeSounds() override;
+  ITreeMenu& treeMenu() override;
   ITreeTutorial& treeTutorial() override;
   // ProfileServices
   const TLevelManager& levels() override { return *levelManager_; }
   const TShopCatalogue& products() override { return *shop_; }
+  int tutorialHintCount() override;
 
  private:
   void createSingletons();
@@ -132,6 +134,7 @@ class App : public ScreenContext,
   std::unique_ptr<TWinScreen> winScreen_;
   std::unique_ptr<TInGameMenu> inGameMenu_;
   std::unique_ptr<TGameOverlays> overlays_;
+  std::unique_ptr<ITreeMenu> treeMenu_;
   std::unique_ptr<TutorialWorld> tutorialWorld_;
   std::unique_ptr<TTutorial> tutorial_;
   std::unique_ptr<IBoardSounds> boardSounds_;

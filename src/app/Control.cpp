@@ -45,6 +45,8 @@ void Control::mainLoop() {
     currentState = turn(currentState);
     platform::PollSystem();
   }
+  // The last turn is logged too, so a log shows the flow ended rather than stopped.
+  platform::Logf("WHERE : %s", platform::Upper(currentState).c_str());
 }
 
 namespace {

@@ -87,6 +87,7 @@ const std::vector<AssetSpec>& codeAssets() {
 
     data(GUI_MAIN_GAME);
     image(TOP_BAR, TOP_BAR_WIDTH, TOP_BAR_HEIGHT);
+    image(TOP_BAR_RELAXED, TOP_BAR_WIDTH, TOP_BAR_HEIGHT);
     t.push_back({SELECT_MARKER, K::Sheet, SELECT_CELL, SELECT_CELL, SELECT_FRAMES});
 
     data(GUI_TREE_SCREEN);
@@ -103,7 +104,7 @@ const std::vector<AssetSpec>& codeAssets() {
 
     for (const char* p :
          {GUI_MAIN_MENU, GUI_OPTIONS, GUI_PROFILE_MANAGER, GUI_ENTER_TEXT, GUI_PICK_MODE,
-          GUI_DELETE_PROFILE, GUI_IN_GAME_MENU, GUI_LOSE_SCREEN, WINDOW_THEME})
+          GUI_DELETE_PROFILE, GUI_IN_GAME_MENU, GUI_TREE_MENU, GUI_LOSE_SCREEN, WINDOW_THEME})
       data(p);
     for (const char* p :
          {MAIN_MENU_TITLE, OPTIONS_BULB_OFF, OPTIONS_BULB_ON, WIN_PANEL, WIN_TEXTURE, LOADING_TEXT,

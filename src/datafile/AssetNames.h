@@ -88,6 +88,8 @@ inline constexpr const char* TTF_TITLE = TTF_POPUP;
 // ---- Main game ------------------------------------------------------------------------------
 inline constexpr const char* GUI_MAIN_GAME = "gfx/gui/mainGame/game.gui";
 inline constexpr const char* TOP_BAR = "gfx/gui/mainGame/top.png";
+// The bar of a relaxed level: no time slot.
+inline constexpr const char* TOP_BAR_RELAXED = "gfx/gui/mainGame/top_relaxed.png";
 inline constexpr int TOP_BAR_WIDTH = 800, TOP_BAR_HEIGHT = 51;
 inline constexpr const char* SELECT_MARKER = "gfx/gui/mainGame/select.png";
 inline constexpr int SELECT_CELL = 42, SELECT_FRAMES = 25;
@@ -134,6 +136,8 @@ inline constexpr const char* GUI_ENTER_TEXT = "gfx/gui/enterText/enterText.gui";
 inline constexpr const char* GUI_PICK_MODE = "gfx/gui/pickMode/pickmode.gui";
 inline constexpr const char* GUI_DELETE_PROFILE = "gfx/gui/deleteProfile/deleteProfile.gui";
 inline constexpr const char* GUI_IN_GAME_MENU = "gfx/gui/inGameMenu/inGameMenu.gui";
+// The same menu over the tree screen, without the restart.
+inline constexpr const char* GUI_TREE_MENU = "gfx/gui/inGameMenu/treeMenu.gui";
 inline constexpr const char* GUI_LOSE_SCREEN = "gfx/gui/loseScreen/loseScreen.gui";
 inline constexpr const char* WIN_PANEL = "gfx/gui/winScreen/panel.png";
 inline constexpr const char* WIN_TEXTURE = "gfx/gui/winScreen/tex1.png";

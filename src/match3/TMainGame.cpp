@@ -93,6 +93,7 @@ void TMainGame::setup() {
 void TMainGame::_setupGUI() {
   Gui = loadGui(assets::GUI_MAIN_GAME, screen_);
   top = LoadImage(assets::TOP_BAR, ImageFlags::Default);
+  topRelaxed = LoadImage(assets::TOP_BAR_RELAXED, ImageFlags::Default);
   levelComplited = std::make_shared<TLevelComplited>();
   levelComplited->picture =
       LoadImage(assets::LEVEL_COMPLETED, ImageFlags::Filtered | ImageFlags::Mipmapped);
@@ -128,6 +129,7 @@ void TMainGame::setLevel(const std::shared_ptr<TLevel>& newLevel) {
 void TMainGame::setStartData() {
   state = "BEGIN";
   toExit = 0;
+  levelMode_ = services_.profile().mode();
 }
 
 void TMainGame::setState(const std::string& s) { state = s; }
@@ -160,6 +162,7 @@ void TMainGame::_prepareTop() {
 }
 
 void TMainGame::prepare() {
+  levelMode_ = services_.profile().mode();
   _prepareSelf();
   _prepareTop();
   playMusic(level->musicID);
@@ -429,9 +432,14 @@ void TMainGame::setMatch(int row1, int col1, int row2, int col2, HintDirection d
   if (tileMatch && level) tileMatch->setMatch(*level, row1, col1, row2, col2, direction);
 }
 
-int TMainGame::mode() const { return services_.profile().mode(); }
+int TMainGame::mode() const { return levelMode_; }
 
 int TMainGame::levelNumber() const { return services_.profile().nrLeveluQuest(); }
+
+std::string TMainGame::whereText() const {
+  return "Set " + std::to_string(services_.profile().nrZestawuQuest()) + " \u00B7 Level " +
+         std::to_string(levelNumber());
+}
 
 void TMainGame::playMusic(const std::string& name) { services_.sounds().playMyMusic(name); }
 
@@ -490,7 +498,8 @@ void TMainGame::_drawGUI() {
   SetBlend(ALPHABLEND);
   SetRotation(0);
   SetScale(1, 1);
-  if (top) DrawImage(top, 0, y, 0);
+  const Image& bar = mode() != 0 && topRelaxed ? topRelaxed : top;
+  if (bar) DrawImage(bar, 0, y, 0);
   if (Gui) {
     if (auto menu = Gui->getItem("menu"); menu && menu->dim) {
       menu->dim->y = 28.0f + y;
@@ -508,7 +517,9 @@ void TMainGame::drawCounters() {
   const int textY = int(5.0f + y);
   TFlyText::drawMyText(std::to_string(punktyZebrane), 287, textY, font.get(), 1);
   TFlyText::drawMyText(std::to_string(gwiazdkiZebrane), 464, textY, font.get(), 1);
-  TFlyText::drawMyText(std::to_string(levelNumber()), 624, textY, font.get(), 1);
+  SetScale(0.6f, 0.6f);
+  TFlyText::drawMyText(whereText(), 630, textY + 3, font.get(), 1);
+  SetScale(0.8f, 0.8f);
   if (mode() == 0) {
     const TRGB colour = clockColour();
     SetColor(colour.r, colour.g, colour.b);

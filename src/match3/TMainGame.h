@@ -23,6 +23,7 @@ class TLevel;
 class TMainGame : public TEkran {
  public:
   platform::Image top;
+  platform::Image topRelaxed;  // without the time slot
   float y = 0.0f;
   float speedy = 0.0f;
   std::shared_ptr<TLevelComplited> levelComplited;
@@ -104,9 +105,12 @@ class TMainGame : public TEkran {
   // Where the board reports its points, stars, events and hint requests: this screen.
   IBoardListener& boardListener() { return *boardEvents_; }
 
-  // What the profile says: 0 timed, anything else relaxed; the number shown in the bar.
+  // The level's mode, 0 timed, anything else relaxed: the profile's as the level began (a
+  // change in the options waits for the next level); the number shown in the bar.
   int mode() const;
   int levelNumber() const;
+  // Where the player is, for the bar: "Set 2 · Level 3".
+  std::string whereText() const;
 
   // The line printed when a level ends, with the state and both counters.
   std::string summaryLine() const;
@@ -116,6 +120,7 @@ class TMainGame : public TEkran {
   ScreenContext& screen_;
   MainGameContext& services_;
   std::unique_ptr<IBoardListener> boardEvents_;
+  int levelMode_ = 0;
   bool cheatsOn() const;
   bool levelBeingLeft() const;
   void playMusic(const std::string& name);

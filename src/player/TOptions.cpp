@@ -10,6 +10,7 @@
 #include "gui/TGui.h"
 #include "gui/TMouse.h"
 #include "platform/files.h"
+#include "player/IPlayMode.h"
 #include "player/SavedFile.h"
 #include "player/TGlobalSnd.h"
 
@@ -34,8 +35,18 @@ bool settingsWhole(TRCMFile& file) {
 }
 }  // namespace
 
+namespace {
+TNoPlayMode& noPlayer() {
+  static TNoPlayMode none;  // stateless: the dialog of a game without players
+  return none;
+}
+}  // namespace
+
 TOptions::TOptions(ScreenContext& screen, TGlobalSnd& sounds)
-    : TEkran(screen), screen_(screen), sounds_(sounds) {
+    : TOptions(screen, sounds, noPlayer()) {}
+
+TOptions::TOptions(ScreenContext& screen, TGlobalSnd& sounds, IPlayMode& player)
+    : TEkran(screen), screen_(screen), sounds_(sounds), player_(player) {
   id = "Options";
   bulb[0] = platform::LoadImage(assets::OPTIONS_BULB_OFF);
   bulb[1] = platform::LoadImage(assets::OPTIONS_BULB_ON);
@@ -121,6 +132,9 @@ void TOptions::mainLoop(TEkran* screen, std::function<void()> behind) {
 void TOptions::_controlGUI() {
   if (platform::KeyHit(platform::key::ESCAPE) || Gui->clickedItem("ok")) dAlpha = 0.0f;
   if (Gui->clickedItem("on") || Gui->clickedItem("off")) switchScreen();
+  // The level in play keeps its mode; the next one starts in the new one.
+  if (player_.hasPlayer() && (Gui->clickedItem("relaxed") || Gui->clickedItem("timed")))
+    player_.setPlayMode(player_.playMode() == 0 ? 1 : 0);
   const struct {
     const char* id;
     int* step;
@@ -148,7 +162,22 @@ void TOptions::_updateGUIOperations() {
   if (!Gui) return;
   if (auto on = Gui->getItem("on")) on->setState(fullScreen == 1, fullScreen == 1);
   if (auto off = Gui->getItem("off")) off->setState(fullScreen == 0, fullScreen == 0);
+  showPlayMode();
   pressLamps();
+}
+
+void TOptions::showPlayMode() {
+  const bool player = player_.hasPlayer(), relaxed = player && player_.playMode() != 0;
+  // The texts only show; the button names the mode the player is in and changes it.
+  const struct {
+    const char* id;
+    bool visible, active;
+  } rows[] = {{"modeLabel", player, false},
+              {"modeNote", player, false},
+              {"relaxed", relaxed, relaxed},
+              {"timed", player && !relaxed, player && !relaxed}};
+  for (const auto& row : rows)
+    if (auto item = Gui->getItem(row.id)) item->setState(row.visible, row.active);
 }
 
 void TOptions::pressLamps() {

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/TFileNotices.h"
 
+class IPlayMode;
 class ScreenContext;
 class TGlobalSnd;
 
@@ -22,6 +23,8 @@ class TOptions : public TEkran {
   // screen: the frame and GUI services; sounds: the catalogue the volumes go to. Both
   // outlive the options.
   TOptions(ScreenContext& screen, TGlobalSnd& sounds);
+  // player: the current player's mode, shown as a row of its own while there is a player.
+  TOptions(ScreenContext& screen, TGlobalSnd& sounds, IPlayMode& player);
 
   // Keeps the last good file as "settings.dat.bak"; a failed save is logged with its
   // reason, and the first one of a run is shown.
@@ -61,6 +64,8 @@ class TOptions : public TEkran {
   TFileNotices notices_;
   ScreenContext& screen_;
   TGlobalSnd& sounds_;
+  IPlayMode& player_;
   void _controlGUI();
   void pressLamps();
+  void showPlayMode();
 };

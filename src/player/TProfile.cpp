@@ -84,8 +84,12 @@ void TProfile::_saveStandardData(TRCMFile& file) const {
 }
 
 void TProfile::_saveTutorial(TRCMFile& file) const {
-  for (size_t k = 0; k < hintsDone.size(); ++k)
-    setNumber(file, "Profile::hint" + std::to_string(k + 1), hintsDone[k]);
+  // Hints not reached yet are written as not done, so the file lists the whole tutorial.
+  const size_t count =
+      std::max(hintsDone.size(), size_t(std::max(0, services_.tutorialHintCount())));
+  for (size_t k = 0; k < count; ++k)
+    setNumber(file, "Profile::hint" + std::to_string(k + 1),
+              k < hintsDone.size() ? hintsDone[k] : 0);
 }
 
 void TProfile::_saveStats(TRCMFile& file) const {

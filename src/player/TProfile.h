@@ -26,6 +26,8 @@ class ProfileServices {
   virtual const TShopCatalogue& products() = 0;
   // The game data files found lacking what a player's files ask for, each said once a run.
   DamagedDataNotice damagedData;
+  // How many hints the tutorial file has: the profile writes a line for each, done or not.
+  virtual int tutorialHintCount() { return 0; }
 };
 
 class TProfile : public TProfileData {

@@ -343,11 +343,12 @@ void TProfileManager::showButton(const char* button, bool shown) {
 TProfileManager::Colour TProfileManager::rowColour(const TProfileData* entry) const {
   const bool picked = entry == _profile.get(), isClicked = entry == clicked.get(),
              isOver = entry == over.get();
-  if (picked && isClicked) return {255, 0, 0};
-  if (picked) return {50, 50, 250};
+  // Light colours, each of its own hue, so every state reads on the dialog's night blue.
+  if (picked && isClicked) return {255, 200, 80};  // gold
+  if (picked) return {140, 200, 255};              // sky blue
   if (isOver && !isClicked) return {255, 255, 255};
-  if (isOver) return {255, 255, 0};
-  if (isClicked) return {0, 255, 0};
+  if (isOver) return {255, 245, 150};     // pale yellow
+  if (isClicked) return {140, 240, 150};  // mint
   return {200, 200, 200};
 }
 
@@ -414,7 +415,7 @@ void TProfileManager::goNEW() {
 void TProfileManager::goRENAME() {
   if (!clicked) return;
   const std::string name =
-      dialogs_.askName(ekran, updateBehind_, "Enter your name", clicked->name, 1);
+      dialogs_.askName(ekran, updateBehind_, "Enter your name", clicked->name, 0);
   if (name != kCancelled && !name.empty() && !nameTaken(name, clicked.get())) clicked->name = name;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/TEkran.h"
 #include "match3/IMainGameProfile.h"
+#include "player/IPlayMode.h"
 #include "player/TFileNotices.h"
 #include "player/TProfile.h"
 #include "tree/ITreeProfile.h"
@@ -19,7 +20,10 @@ class ScreenContext;
 class TBMFont;
 class TRCMFile;
 
-class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProfile {
+class TProfileManager : public TEkran,
+                        public IMainGameProfile,
+                        public ITreeProfile,
+                        public IPlayMode {
  public:
   TProfileManager(ScreenContext& screen, ProfileServices& services, IProfileDialogs& dialogs);
 
@@ -64,7 +68,13 @@ class TProfileManager : public TEkran, public IMainGameProfile, public ITreeProf
 
   // IMainGameProfile: what the main game reads of the current profile.
   int mode() const override { return profile ? profile->mode : 0; }
+  // IPlayMode (hasPlayer below serves it too): the options dialog's row.
+  int playMode() const override { return mode(); }
+  void setPlayMode(int newMode) override {
+    if (profile) profile->mode = newMode;
+  }
   int nrLeveluQuest() const override { return profile ? profile->nrLeveluQuest : 0; }
+  int nrZestawuQuest() const override { return profile ? profile->nrZestawuQuest : 0; }
   void save() override { saveAll(); }
 
   // ITreeProfile: what the tree screen reads and changes of the current profile.

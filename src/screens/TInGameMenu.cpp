@@ -12,10 +12,14 @@ TInGameMenu::TInGameMenu(ScreenContext& screen, TMainGame& game, TOptions& optio
   id = "InGameMenu";
 }
 
-void TInGameMenu::setup() { Gui = loadGui(assets::GUI_IN_GAME_MENU, screen_); }
+void TInGameMenu::setup() {
+  levelGui_ = loadGui(assets::GUI_IN_GAME_MENU, screen_);
+  otherGui_ = loadGui(assets::GUI_TREE_MENU, screen_);
+  Gui = levelGui_;
+}
 
 void TInGameMenu::prepare() {
-  if (!Gui) setup();
+  if (!levelGui_) setup();
   toExit = 0;
   dAlpha = 1.0f;
   alpha = 0.0f;
@@ -23,6 +27,24 @@ void TInGameMenu::prepare() {
 }
 
 std::string TInGameMenu::mainLoop() {
+  if (!levelGui_) setup();
+  Gui = levelGui_;
+  drawBehind_ = [this] { game_.draw(); };
+  updateBehind_ = [this] { game_._updateFromOtherScreen(); };
+  return run();
+}
+
+std::string TInGameMenu::pauseOver(TEkran& behind, std::function<void()> updateBehind) {
+  if (!levelGui_) setup();
+  Gui = otherGui_;
+  drawBehind_ = [&behind] { behind.draw(); };
+  updateBehind_ = std::move(updateBehind);
+  std::string choice = run();
+  Gui = levelGui_;
+  return choice;
+}
+
+std::string TInGameMenu::run() {
   prepare();
   do {
     platform::Cls();
@@ -32,6 +54,8 @@ std::string TInGameMenu::mainLoop() {
     _controlGUI();
     _controlKEYBOARD();
   } while (alpha != 0.0f || dAlpha != 0.0f);
+  drawBehind_ = nullptr;
+  updateBehind_ = nullptr;
   return wynik;
 }
 
@@ -42,7 +66,7 @@ void TInGameMenu::choose(const std::string& choice) {
 
 void TInGameMenu::_controlGUI() {
   // Once a choice is made the menu only fades: a second click cannot change it.
-  if (chosen()) return;
+  if (chosen() || !Gui) return;
   if (Gui->clickedItem("RESTART")) {
     choose("RESTART");
   } else if (Gui->clickedItem("RESUME")) {
@@ -59,7 +83,11 @@ void TInGameMenu::_controlKEYBOARD() {
 }
 
 void TInGameMenu::goOptions() {
+  // The dialog's frosted panel would show this menu's buttons through it: only what is behind
+  // the menu stays drawn meanwhile.
+  optionsOpen_ = true;
   options_.mainLoop(this, [this] { _updateBack(); });
+  optionsOpen_ = false;
   // The Escape that closed the dialog must not close the menu as well.
   platform::FlushKeys();
 }
@@ -71,16 +99,18 @@ void TInGameMenu::update() {
   _updateGui();
 }
 
-void TInGameMenu::_updateBack() { game_._updateFromOtherScreen(); }
+void TInGameMenu::_updateBack() {
+  if (updateBehind_) updateBehind_();
+}
 
 void TInGameMenu::draw() {
   _drawBack();
-  _drawGui();
+  if (!optionsOpen_) _drawGui();
   _drawMouse();
 }
 
 void TInGameMenu::_drawBack() {
-  game_.draw();
+  if (drawBehind_) drawBehind_();
   platform::SetScale(1, 1);
   platform::SetAlpha(alpha);
   platform::SetColor(255, 255, 255);

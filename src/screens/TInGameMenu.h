@@ -1,14 +1,18 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/TEkran.h"
 
 class ScreenContext;
+class TGui;
 class TMainGame;
 class TOptions;
 
-// The menu over a level in play: "RESTART", "RESUME", "OPTIONS" and "MAINMENU"; Escape
-// resumes. The game keeps moving behind it while its clock stands still.
+// The pause menu. Over a level in play: "RESTART", "RESUME", "OPTIONS" and "MAINMENU", the game
+// moving behind it while its clock stands still. Over another screen (the tree screen) the
+// same menu without the restart. Escape resumes.
 class TInGameMenu : public TEkran {
  public:
   int toExit = 0;
@@ -21,8 +25,11 @@ class TInGameMenu : public TEkran {
   virtual void _drawBack();
   virtual void _updateBack();
   virtual void prepare();
-  // Runs until the menu has faded out after a choice: "RESUME", "RESTART" or "MAIN-MENU".
+  // Over the level. Runs until the menu has faded out after a choice: "RESUME", "RESTART" or
+  // "MAIN-MENU".
   virtual std::string mainLoop();
+  // Over `behind`, which keeps moving through `updateBehind`: "RESUME" or "MAIN-MENU".
+  std::string pauseOver(TEkran& behind, std::function<void()> updateBehind);
   virtual void _controlGUI();
   virtual void _controlKEYBOARD();
   virtual void goOptions();
@@ -31,9 +38,14 @@ class TInGameMenu : public TEkran {
   void draw() override;
 
  private:
+  std::string run();
   void choose(const std::string& choice);
   bool chosen() const { return dAlpha == 0.0f; }
   ScreenContext& screen_;
   TMainGame& game_;
   TOptions& options_;
+  std::shared_ptr<TGui> levelGui_, otherGui_;
+  // What is behind while the menu runs: the level, or the screen given to pauseOver.
+  std::function<void()> drawBehind_, updateBehind_;
+  bool optionsOpen_ = false;
 };

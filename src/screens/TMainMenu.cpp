@@ -266,8 +266,10 @@ void TMainMenu::goQuest() {
   if (profile->canResumeQuest()) {
     wynik = "RESUME-QUEST";
   } else {
-    wynik = "NEW-QUEST";
     const int mode = services_.pickMode.mainLoop(this);
+    // Escape on the question is a step back to the menu, not a choice.
+    if (mode == TPickMode::kBack) return;
+    wynik = "NEW-QUEST";
     std::printf("PICKED MODE : %d\n", mode);
     std::fflush(stdout);
     profile->mode = mode;

@@ -13,7 +13,7 @@ void TPickMode::setup() { gui = loadGui(assets::GUI_PICK_MODE, screen_); }
 void TPickMode::prepare(TEkran* behind) {
   if (!gui) setup();
   ekran = behind;
-  if (auto no = gui->getItem("no")) no->setState(1, 1);
+  if (auto timed = gui->getItem("timed")) timed->setState(1, 1);
   platform::FlushMouse();
   platform::FlushKeys();
   screen_.mouse().clear();
@@ -27,7 +27,7 @@ int TPickMode::mainLoop(TEkran* behind) {
     draw();
     platform::Flip(-1);
     const int chosen = answer();
-    if (chosen >= 0) {
+    if (chosen != kNone) {
       ekran = nullptr;
       return chosen;
     }
@@ -38,9 +38,10 @@ int TPickMode::answer() const {
   // Both keys are read every frame, so neither is left over for the screen below.
   const bool enter = platform::KeyHit(platform::key::ENTER) != 0;
   const bool escape = platform::KeyHit(platform::key::ESCAPE) != 0;
-  if (gui->clickedItem("yes") || enter) return 1;
-  if (gui->clickedItem("no") || escape) return 0;
-  return -1;
+  if (gui->clickedItem("relaxed") || enter) return 1;
+  if (gui->clickedItem("timed")) return 0;
+  if (escape) return kBack;
+  return kNone;
 }
 
 void TPickMode::update() {
@@ -52,6 +53,12 @@ void TPickMode::update() {
 
 void TPickMode::draw() {
   if (ekran) ekran->draw();
+  // A veil over the menu, so its buttons do not read through the question's frosted panel.
+  platform::SetBlend(platform::ALPHABLEND);
+  platform::SetScale(1, 1);
+  platform::SetColor(0, 0, 0);
+  platform::SetAlpha(0.5f);
+  platform::DrawRect(0, 0, 800, 600);
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1);
   platform::SetRotation(0);

@@ -14,6 +14,7 @@
 #include "gui/TMouse.h"
 #include "match3/TLevel.h"
 #include "match3/TMainGame.h"
+#include "match3/TZestaw.h"
 #include "player/TProfile.h"
 #include "player/TProfileManager.h"
 
@@ -25,8 +26,10 @@ constexpr float kPanelX = 400.0f, kPanelY = 375.0f;
 // from the left.
 constexpr int kLabelEnd = 470, kNumberStart = 540;
 constexpr int kLabelFrom = 850, kNumberFrom = -200;
-constexpr int kSmallSpacing = 16, kLargeSpacing = 20;
+constexpr float kClickEnd = 560.0f;
 constexpr int kDelayStep = 100;
+// The "Set complete" moment: its length, how soon a click may end it, its fades.
+constexpr int kSetMomentMs = 3000, kSetMomentSkippableMs = 600, kSetMomentFadeMs = 400;
 }  // namespace
 
 // One line of the summary: a label and a number on the same height in the same font.
@@ -74,6 +77,8 @@ void TWinScreen::prepare() {
   alpha = 0.0f;
   dAlpha = 1.0f;
   leaving_ = false;
+  // Asked before the payment moves the quest on to the next set.
+  completedSet_ = setFinishedHere();
   createTexts();
   if (game_.tileMatch) game_.tileMatch->resetFull();
   dFade = 1.0f;
@@ -91,7 +96,55 @@ std::string TWinScreen::mainLoop() {
     if (platform::KeyHit(platform::key::ESCAPE) || screen_.mouse().leftPressed) goExit();
     if (flyTexts.size() == 0) toExit = 1;
   } while (!toExit);
+  if (completedSet_ > 0) celebrateSet();
   return "";
+}
+
+int TWinScreen::setFinishedHere() const {
+  const TProfile* player = profiles_.profile.get();
+  if (!player || !player->zestawQuest || player->zestawQuest->levels.empty()) return 0;
+  const bool last = player->nrLeveluQuest >= int(player->zestawQuest->levels.size());
+  return last ? player->nrZestawuQuest : 0;
+}
+
+void TWinScreen::celebrateSet() {
+  platform::FlushKeys();
+  screen_.mouse().clear();
+  const int start = platform::MilliSecs();
+  for (;;) {
+    platform::Cls();
+    updateCommon();
+    _updateBack();
+    updateSnow();
+    const int since = platform::MilliSecs() - start;
+    const float in = std::min(1.0f, float(since) / kSetMomentFadeMs);
+    const float out = std::min(1.0f, float(kSetMomentMs - since) / kSetMomentFadeMs);
+    game_.draw();
+    drawSetMoment(std::clamp(std::min(in, out), 0.0f, 1.0f));
+    _drawMouse();
+    platform::Flip(-1);
+    if (since >= kSetMomentMs) break;
+    const bool skip = platform::KeyHit(platform::key::ESCAPE) ||
+                      platform::KeyHit(platform::key::ENTER) || screen_.mouse().leftPressed;
+    if (skip && since >= kSetMomentSkippableMs) break;
+  }
+  platform::FlushKeys();
+  screen_.mouse().clear();
+}
+
+void TWinScreen::drawSetMoment(float shown) {
+  platform::SetColor(255, 255, 255);
+  platform::SetRotation(0);
+  platform::SetBlend(platform::ALPHABLEND);
+  platform::SetAlpha(shown);
+  platform::SetScale(shown, shown);
+  platform::DrawImage(img, kPanelX, kPanelY);
+  platform::SetScale(1, 1);
+  const int stars = profiles_.profile ? profiles_.profile->stars : 0;
+  TFlyText::drawMyText("Set " + std::to_string(completedSet_) + " complete!", 400, 290, font2.get(),
+                       1);
+  TFlyText::drawMyText(std::to_string(stars) + " stars for your tree", 400, 370, font1.get(), 1);
+  platform::SetAlpha(1);
 }
 
 void TWinScreen::goExit() {
@@ -107,7 +160,8 @@ void TWinScreen::goExit() {
 
 void TWinScreen::createTexts() {
   flyTexts.clear();
-  if (profiles_.mode() == 0)
+  // The mode the level was played in, even if the options changed it meanwhile.
+  if (game_.mode() == 0)
     createTextsNormal();
   else
     createTextsRelaxed();
@@ -136,24 +190,37 @@ void TWinScreen::createTextsRelaxed() {
   pay(earned);
 }
 
+namespace {
+// The width of `text` in `font` at scale 1: letters are laid out at their own widths, as the
+// font sets them, rather than at one fixed step.
+float widthOf(TBMFont* font, const std::string& text) {
+  if (!font || text.empty()) return 0;
+  platform::SetScale(1, 1);
+  return font->TextWidth(text);
+}
+}  // namespace
+
 void TWinScreen::layRow(const Row& row) {
-  const auto& font = row.large ? font2 : font1;
-  const int s = row.large ? kLargeSpacing : kSmallSpacing;
+  TBMFont* font = (row.large ? font2 : font1).get();
   const float y = float(row.y);
   // The label from its last character leftward, so that it ends at the same x on every row.
   const int length = int(row.label.size());
   for (int i = 0; i < length; ++i) {
-    const float to = float(kLabelEnd - s * i);
-    addFlyText(row.label.substr(size_t(length - 1 - i), 1), font)
-        ->start(float(kLabelFrom + s * i), y, to, y, to, float(row.labelMy),
+    const std::string letter = row.label.substr(size_t(length - 1 - i), 1);
+    const float to = float(kLabelEnd) - widthOf(font, row.label.substr(size_t(length - 1 - i))) +
+                     widthOf(font, letter) / 2;
+    addFlyText(letter, row.large ? font2 : font1)
+        ->start(to + float(kLabelFrom - kLabelEnd), y, to, y, to, float(row.labelMy),
                 kDelayStep * i + row.labelDelay);
   }
   // The number from its first digit rightward.
   const std::string digits = std::to_string(row.number);
   for (int k = 0; k < int(digits.size()); ++k) {
-    const float to = float(kNumberStart + s * k);
-    addFlyText(digits.substr(size_t(k), 1), font)
-        ->start(float(kNumberFrom - s * k), y, to, y, to, float(row.numberMy),
+    const std::string digit = digits.substr(size_t(k), 1);
+    const float to =
+        float(kNumberStart) + widthOf(font, digits.substr(0, size_t(k))) + widthOf(font, digit) / 2;
+    addFlyText(digit, row.large ? font2 : font1)
+        ->start(to + float(kNumberFrom - kNumberStart), y, to, y, to, float(row.numberMy),
                 kDelayStep * k + row.numberDelay);
   }
 }
@@ -163,10 +230,11 @@ void TWinScreen::layClickPrompt() {
   // back to their places.
   const int length = int(txtClick.size());
   for (int i = 0; i < length; ++i) {
-    const float to = float(550 - kSmallSpacing * i);
-    addFlyText(txtClick.substr(size_t(length - 1 - i), 1), font1)
-        ->start(float(600 - kSmallSpacing * i), 500.0f, to, 500.0f, to, -100.0f,
-                kDelayStep * i + 200);
+    const std::string letter = txtClick.substr(size_t(length - 1 - i), 1);
+    const float to = kClickEnd - widthOf(font1.get(), txtClick.substr(size_t(length - 1 - i))) +
+                     widthOf(font1.get(), letter) / 2;
+    addFlyText(letter, font1)
+        ->start(to + 50.0f, 500.0f, to, 500.0f, to, -100.0f, kDelayStep * i + 200);
   }
 }
 

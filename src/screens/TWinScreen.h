@@ -52,16 +52,23 @@ class TWinScreen : public TEkran {
 
   // What the last win paid: the stars earned (collected and bonuses) and the points.
   int earnedStars() const { return earned_; }
+  // The set the last win finished (its last level), or 0: celebrated before the screen ends.
+  int completedSet() const { return completedSet_; }
+  // The short "Set complete" moment: the set and the stars the player now holds.
+  void celebrateSet();
 
  private:
   struct Row;
   void layRow(const Row& row);
   void layClickPrompt();
   void pay(int earned);
+  int setFinishedHere() const;
+  void drawSetMoment(float shown);
   ScreenContext& screen_;
   TMainGame& game_;
   TProfileManager& profiles_;
   PaidStep paid_;
   int earned_ = 0;
+  int completedSet_ = 0;
   bool leaving_ = false;
 };

@@ -16,6 +16,7 @@ void TLancuch::drawM(float dx, float dy) {
 int TLancuch::_updateOver() {
   if (!data) return 0;
   const int over = static_cast<TLancuchData&>(*data).checkOver(x1, y1, x2, y2);
-  if (over) platform::Log("OVER");
+  if (over && !wasOver_) platform::Log("OVER");
+  wasOver_ = over != 0;
   return over;
 }

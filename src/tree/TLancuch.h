@@ -17,4 +17,8 @@ class TLancuch : public TElementChoinki {
   // The whole chain moved by (dx, dy).
   void drawM(float dx, float dy) override;
   int _updateOver() override;
+
+ private:
+  // The pointer was on the chain the frame before: "OVER" is logged as it arrives, not each frame.
+  bool wasOver_ = false;
 };

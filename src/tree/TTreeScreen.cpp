@@ -162,6 +162,7 @@ void TTreeScreen::draw() {
   _drawKategorie();
   _drawProdukty();
   _drawGui();
+  _drawProductLabel();
   drawParticles(&globalParticles);
   _drawPicked();
   _drawFade();
@@ -284,11 +285,7 @@ void TTreeScreen::_updateChoinka(int active) {
   for (const auto& decoration : all)
     if (decoration.get() != inHand() && decoration->update() == 1) overOb = decoration;
   if (picked || pickedOb) overOb = nullptr;
-  if (active && overOb && screen_.mouse().leftPressed) {
-    pickObjectFromTree(overOb);
-    platform::FlushMouse();
-    clearMouseHit();
-  }
+  if (active && overOb && screen_.mouse().leftPressed) pickObjectFromTree(overOb);
 }
 
 void TTreeScreen::clearMouseHit() { screen_.mouse().clear(); }

@@ -71,7 +71,11 @@ class TTreeScreen : public TEkran {
   void goEye();
   void goNext();
   void goPrev();
+  // PLAY: on to the next level.
   void goExit();
+  // Escape or the menu button: the pause menu, from which the player may leave for the menu.
+  void goMenu();
+  bool leaving() const;
   void wyrzuc();
   void pickObjectFromTree(const TElementChoinkiPtr& element);
   void pickCategory(const TKategoriaPtr& tab);
@@ -118,12 +122,15 @@ class TTreeScreen : public TEkran {
   void _drawKategorie();
   void _drawProdukty();
   void _drawSingleProduct(const TElementData& product, int x, int y, bool affordable);
+  void _drawProductLabel();
   void _drawLancuch();
   void _drawPicked();
   void _drawSign(TElementData& data, float scale);
   void _updatePickedProduct();
   void _updatePickedObject();
   void putProduct(const TElementDataPtr& data, int x, int y);
+  // Slides the shop away and fades out to `next`, saving the player's tree.
+  void leaveFor(const std::string& next);
   void addToTree(const TElementChoinkiPtr& decoration);
   void removeFromTree(const TElementChoinkiPtr& decoration);
   void dropHeld();
@@ -136,6 +143,13 @@ class TTreeScreen : public TEkran {
   bool onLayers(int x, int y) const;
   void loadPictures();
   void clearMouseHit();
+  // Spends the press that took something into the hand but keeps the button down, so letting
+  // it go elsewhere can put it there.
+  void takeInHand();
+  // This frame: the button let go after dragging what the hand took.
+  bool letGoAfterDrag();
+  // A click, or a drag let go: the hand puts what it holds where the pointer is.
+  bool putNow() const;
   static float setProperScale(const platform::Image& image, float w, float h);
 
   ScreenContext& screen_;
@@ -143,4 +157,7 @@ class TTreeScreen : public TEkran {
   TElementDataPtr previousOver_;
   // A chain taken off the tree stays on it, unseen, until its copy is hung or it is binned.
   TElementChoinkiPtr takenChain_;
+  // Where the press that took the hand's content was, while that press is held.
+  bool dragging_ = false, droppedThisFrame_ = false;
+  int dragFromX_ = 0, dragFromY_ = 0;
 };

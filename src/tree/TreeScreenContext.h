@@ -4,6 +4,7 @@
 
 #include "tree/ITreeTutorial.h"
 
+class ITreeMenu;
 class ITreeProfile;
 class ITreeSounds;
 class TSanta;
@@ -17,6 +18,7 @@ class TreeScreenContext {
   virtual TShopCatalogue& shop() = 0;
   virtual ITreeProfile& treeProfile() = 0;
   virtual ITreeSounds& treeSounds() = 0;
+  virtual ITreeMenu& treeMenu() = 0;
   // The tutorial's hooks; without a tutorial every button works.
   virtual ITreeTutorial& treeTutorial() { return noTutorial_; }
 

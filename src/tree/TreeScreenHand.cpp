@@ -25,6 +25,8 @@ constexpr int kStarReach = 25;
 constexpr float kChainReach = 100;
 constexpr int kSparkleRadius = 15;
 constexpr int kBehindTreeLayer = 5;  // the draw-ordering layer under every tree layer
+// A press let go nearer than this to where it took something was a click, not a drag.
+constexpr float kDragDistance = 8;
 
 bool isPresent(const TElementData& data) { return data.typ == "DEKOR"; }
 bool isChain(const TElementData* data) { return dynamic_cast<const TLancuchData*>(data); }
@@ -68,7 +70,29 @@ bool TTreeScreen::presentShows(TElementData& data, int x, int y) const {
   return !onLayers(x, y) && !onLayers(x + int(middleX * s), y + int(middleY * s));
 }
 
+void TTreeScreen::takeInHand() {
+  TMouse& mouse = screen_.mouse();
+  platform::MouseHit(1);
+  platform::MouseHit(2);
+  mouse.leftPressed = 0;
+  mouse.rightPressed = 0;
+  mouse.leftHolded = 0;
+  dragging_ = mouse.leftDown != 0;
+  dragFromX_ = mouse.x;
+  dragFromY_ = mouse.y;
+}
+
+bool TTreeScreen::letGoAfterDrag() {
+  const TMouse& mouse = screen_.mouse();
+  if (!dragging_ || mouse.leftDown) return false;
+  dragging_ = false;
+  return std::hypot(float(mouse.x - dragFromX_), float(mouse.y - dragFromY_)) >= kDragDistance;
+}
+
+bool TTreeScreen::putNow() const { return screen_.mouse().leftPressed || droppedThisFrame_; }
+
 void TTreeScreen::_updatePicked() {
+  droppedThisFrame_ = letGoAfterDrag();
   if (picked)
     _updatePickedProduct();
   else if (pickedOb)
@@ -80,7 +104,7 @@ void TTreeScreen::_updatePickedProduct() {
   dKoszPer = 1.0f;
   if (dKoszAlpha == 1.0f) return;
   const TMouse& mouse = screen_.mouse();
-  if (!mouse.leftPressed || !getChoinkaOVer(mouse.x, mouse.y)) return;
+  if (!putNow() || !getChoinkaOVer(mouse.x, mouse.y)) return;
   const TElementDataPtr product = picked;
   BUY(product);
   putProduct(product, mouse.x, mouse.y);
@@ -117,6 +141,7 @@ void TTreeScreen::releaseHand() {
   picked = nullptr;
   pickedOb = nullptr;
   takenChain_ = nullptr;
+  dragging_ = droppedThisFrame_ = false;
   chainStep = 0;
   xp = yp = 0;
   przesuwamLancuch = 0;
@@ -178,6 +203,7 @@ void TTreeScreen::putLancuch(const TElementDataPtr& data, int x, int y) {
     xp = float(x);
     yp = float(y);
     chainStep = 0;
+    dragging_ = droppedThisFrame_ = false;
     platform::FlushMouse();
     clearMouseHit();
     return;
@@ -208,8 +234,7 @@ void TTreeScreen::generateCreationParticles(int x, int y, int radius) {
 
 void TTreeScreen::pickObjectFromTree(const TElementChoinkiPtr& element) {
   pickedOb = element;
-  platform::FlushMouse();
-  clearMouseHit();
+  takeInHand();
   przesuwamLancuch = 0;
   if (!dynamic_cast<TLancuch*>(element.get())) return;
   // A chain is hung again with two clicks, free of charge. Until then the old one stays on
@@ -227,7 +252,7 @@ void TTreeScreen::_updatePickedObject() {
   // The decoration is drawn at the pointer but keeps its place on the tree until it is put
   // down: a save meanwhile finds it where it was.
   const TMouse& mouse = screen_.mouse();
-  if (!mouse.leftPressed || !getChoinkaOVer2(mouse.x, mouse.y)) return;
+  if (!putNow() || !getChoinkaOVer2(mouse.x, mouse.y)) return;
   const bool star = pickedOb->data && pickedOb->data->isStar();
   pickedOb->x = float(star ? czubekX : mouse.x);
   pickedOb->y = float(star ? czubekY : mouse.y);

@@ -14,6 +14,7 @@
 #include "gui/TMouse.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "tree/ITreeMenu.h"
 #include "tree/ITreeProfile.h"
 #include "tree/ITreeSounds.h"
 #include "tree/TLancuchData.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr int kShownProducts = 6;
 constexpr int kSlotX = 52, kSlotY = 125, kSlotHitX = 50, kSlotHitY = 127;
 constexpr int kCheatKey = 67;  // C
+// The price line at the foot of a product slot, and the label of the product under the pointer.
+constexpr int kPriceLine = 16;
+constexpr float kPriceScale = 0.6f;
+constexpr float kLabelScale = 0.7f;
+constexpr int kLabelGap = 6, kLabelH = 26, kLabelPad = 8;
 
 // Sin(90 + 90 p): 1 when p is 0, 0 when p is 1.
 float slide(float p) { return platform::Sin(90.0f + 90.0f * p); }
@@ -51,7 +57,7 @@ void TTreeScreen::_updateKosz() {
   koszy = dKoszy;
   dKoszAlpha = koszOver() ? 1.0f : 0.5f;
   koszAlpha = easeToward(koszAlpha, dKoszAlpha, 0.01f * delta);
-  if (dKoszAlpha == 1.0f && screen_.mouse().leftPressed && (picked || pickedOb)) {
+  if (dKoszAlpha == 1.0f && putNow() && (picked || pickedOb)) {
     wyrzuc();
     platform::FlushKeys();
     clearMouseHit();
@@ -191,28 +197,57 @@ void TTreeScreen::_drawProdukty() {
 void TTreeScreen::_drawSingleProduct(const TElementData& product, int x, int y, bool affordable) {
   TElementData& p = const_cast<TElementData&>(product);
   const float shown = affordable ? per : 0.5f * per;
+  // The picture fills the slot above its price line, so the price covers none of it.
+  const int pictureY = y - kPriceLine / 2;
   platform::SetBlend(platform::ALPHABLEND);
   platform::SetAlpha(shown);
   platform::SetColor(255, 255, 255);
-  setProperScale(p.gfx, float(platform::ImageWidth(pole)), float(platform::ImageHeight(pole)));
+  setProperScale(p.gfx, float(platform::ImageWidth(pole)),
+                 float(platform::ImageHeight(pole) - kPriceLine));
   if (auto* chain = dynamic_cast<TLancuchData*>(&p)) {
     // A chain's picture is one link: the shop shows a short garland of it.
     float sx = 1, sy = 1;
     platform::GetScale(sx, sy);
-    chain->drawMe(float(x - 30), float(y - 12), float(x + 30), float(y - 12));
+    chain->drawMe(float(x - 30), float(pictureY - 12), float(x + 30), float(pictureY - 12));
     platform::SetScale(sx, sy);
   } else {
-    p.draw(x, y);
+    p.draw(x, pictureY);
   }
   if (affordable && over.get() == &product) {
     platform::SetBlend(platform::LIGHTBLEND);
     platform::SetAlpha(0.2f * per);
-    p.draw(x, y);
+    p.draw(x, pictureY);
   }
   platform::SetBlend(platform::ALPHABLEND);
   platform::SetAlpha(shown);
+  platform::SetScale(kPriceScale, kPriceScale);
+  TFlyText::drawMyText(std::to_string(product.cena), x,
+                       y + platform::ImageHeight(pole) / 2 - kPriceLine + 1, font.get(), 1);
   platform::SetScale(1, 1);
-  TFlyText::drawMyText(std::to_string(product.cena), x, y, font.get(), 1);
+}
+
+void TTreeScreen::_drawProductLabel() {
+  // The product under the pointer, named beside the panel with its price.
+  if (!over || picked || pickedOb || per < 1.0f) return;
+  const auto shown = getVisibleProductsList();
+  const auto at = std::find(shown.begin(), shown.end(), over);
+  if (at == shown.end()) return;
+  const std::string text = over->tytul + "  \u00B7  " + std::to_string(over->cena) + " stars";
+  const int x = platform::ImageWidth(panelL) + kLabelGap;
+  const int y = kSlotY + int(at - shown.begin()) * platform::ImageHeight(pole) - kLabelH / 2;
+  platform::SetScale(kLabelScale, kLabelScale);
+  const int width = 2 * TFlyText::textEnd(text, 0, 0, font.get(), 1);
+  platform::SetScale(1, 1);
+  platform::SetBlend(platform::ALPHABLEND);
+  platform::SetColor(11, 22, 51);
+  platform::SetAlpha(0.85f);
+  platform::DrawRect(float(x), float(y), float(width + 2 * kLabelPad), float(kLabelH));
+  platform::SetColor(255, 233, 168);
+  platform::SetAlpha(1);
+  platform::SetScale(kLabelScale, kLabelScale);
+  TFlyText::drawMyText(text, x + kLabelPad, y + 5, font.get(), 0);
+  platform::SetScale(1, 1);
+  platform::SetColor(255, 255, 255);
 }
 
 void TTreeScreen::_updateProdukty() {
@@ -240,8 +275,7 @@ void TTreeScreen::_updateProdukty() {
 void TTreeScreen::pickProduct(const TElementDataPtr& product) {
   picked = product;
   chainStep = dynamic_cast<TLancuchData*>(product.get()) ? 1 : 0;
-  platform::FlushMouse();
-  clearMouseHit();
+  takeInHand();
   EVENT_PLAYER_PICKED = 1;
 }
 
@@ -255,6 +289,7 @@ void TTreeScreen::_updateGui() {
       float x = 50.0f + slide(per) * -width;
       if (platform::SameText(item->_id, "PLAY")) x = 730.0f + slide(per) * width;
       if (platform::SameText(item->_id, "eye")) x = 45.0f + slide(per) * -width;
+      if (platform::SameText(item->_id, "menu")) x = item->dim->x;  // stays in its corner
       item->setPosition(x, item->dim->y);
     }
     if (auto next = Gui->getItem("next")) next->setState(canBeNext(), canBeNext());
@@ -264,6 +299,8 @@ void TTreeScreen::_updateGui() {
 }
 
 void TTreeScreen::_controlGUI() {
+  // The way off the screen is always open, whatever a hint asks for.
+  if (Gui && Gui->clickedItem("menu")) goMenu();
   if (!Gui || !services_.treeTutorial().guiAllowed()) return;
   if (Gui->clickedItem("PLAY")) goExit();
   if (Gui->clickedItem("next")) goNext();
@@ -272,6 +309,7 @@ void TTreeScreen::_controlGUI() {
 }
 
 void TTreeScreen::_controlKEYBOARD() {
+  if (platform::KeyHit(platform::key::ESCAPE)) goMenu();
   if (platform::FileType(assets::CHEATS_SWITCH) == 1 && platform::KeyHit(kCheatKey))
     services_.treeProfile().addStars(platform::Rand(1, 125));
 }
@@ -284,8 +322,9 @@ void TTreeScreen::_controlMOUSE() {
     dHidePer = 1.0f;
     return;
   }
-  const bool buttonClicked = Gui && (Gui->clickedItem("PLAY") || Gui->clickedItem("next") ||
-                                     Gui->clickedItem("prev") || Gui->clickedItem("eye"));
+  const bool buttonClicked =
+      Gui && (Gui->clickedItem("PLAY") || Gui->clickedItem("next") || Gui->clickedItem("prev") ||
+              Gui->clickedItem("eye") || Gui->clickedItem("menu"));
   if (mouse.leftPressed && !picked && !pickedOb && !buttonClicked && dHidePer == 0) dHidePer = 1.0f;
 }
 
@@ -294,10 +333,22 @@ void TTreeScreen::goEye() {
   dKoszPer = 0;
 }
 
-void TTreeScreen::goExit() {
+void TTreeScreen::goExit() { leaveFor("MAIN-GAME"); }
+
+bool TTreeScreen::leaving() const { return _dper == 0; }
+
+void TTreeScreen::goMenu() {
+  if (leaving()) return;
+  const std::string choice = services_.treeMenu().pauseMenu(*this);
+  // The click or key that closed the menu is not a click on the tree.
+  clearMouseHit();
+  if (platform::SameText(choice, "MAIN-MENU")) leaveFor("MAIN-MENU");
+}
+
+void TTreeScreen::leaveFor(const std::string& next) {
   _dper = 0;
   dKoszPer = 0;
-  wynik = "MAIN-GAME";
+  wynik = next;
   // What is in the hand stays where it was on the tree (a new product was not paid yet).
   releaseHand();
   services_.treeTutorial().closeHint();

@@ -49,7 +49,9 @@ TEST_F(FlowTest, MainLoopRunsUntilEndInOrder) {
   Control::mainLoop();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(ran, (std::vector<std::string>{"menu", "new", "tree", "game"}));
-  EXPECT_EQ(log, "WHERE : MAIN-MENU\nWHERE : NEW-QUEST\nWHERE : TREE-SCREEN\nWHERE : MAIN-GAME\n");
+  EXPECT_EQ(log,
+            "WHERE : MAIN-MENU\nWHERE : NEW-QUEST\nWHERE : TREE-SCREEN\nWHERE : MAIN-GAME\n"
+            "WHERE : END\n");
 }
 
 TEST_F(FlowTest, AStateWithoutAScreenLeadsBackToTheMenuInsteadOfSpinning) {

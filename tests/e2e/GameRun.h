@@ -126,12 +126,12 @@ class GameRun {
 
 // A first start from an empty data folder, in frames of the main menu: once the menu has slid
 // in the name entry opens by itself, the name is typed and confirmed, PLAY is clicked and the
-// mode question answered with Escape (a timed quest). The tree screen opens at about
+// mode question answered with its TIMED button. The tree screen opens at about
 // kFirstStartTree.
 inline constexpr int kFirstStartTree = 230;
 inline std::string firstStart(const std::string& name = "Ann") {
   return "130 char \"" + name + "\"\n140 key 13\n170 move 157 232\n171 press 1\n173 release 1\n" +
-         "200 key 27\n";
+         "198 move 500 270\n200 press 1\n202 release 1\n";
 }
 // A first start, then `later`, whose frames count from the tree screen's opening.
 inline std::string firstStartThen(const std::string& later, const std::string& name = "Ann") {

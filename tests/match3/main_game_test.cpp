@@ -85,6 +85,7 @@ class FixedProfile : public IMainGameProfile {
   int saves = 0;
   int mode() const override { return modeValue; }
   int nrLeveluQuest() const override { return 7; }
+  int nrZestawuQuest() const override { return 2; }
   void save() override { ++saves; }
 };
 
@@ -461,6 +462,22 @@ TEST_F(MainGameTest, TheMenuWorksInEveryStateAndItsChoiceDecides) {
     else
       EXPECT_GE(frames, 15);
   }
+}
+
+TEST_F(MainGameTest, TheBarNamesTheSetAndLevelAndAModeChangeWaitsForTheNextLevel) {
+  EXPECT_EQ(game->whereText(), "Set 2 \u00B7 Level 7");
+  profile.modeValue = 1;  // relaxed
+  game->setStartData();
+  playToNormal();
+  EXPECT_EQ(game->mode(), 1);
+  profile.modeValue = 0;  // changed in the options during the level
+  const int before = level->czas;
+  for (int i = 0; i < 180; ++i) frame();
+  EXPECT_EQ(game->mode(), 1);
+  EXPECT_EQ(level->czas, before) << "the relaxed level keeps no clock";
+  game->setStartData();  // the next level
+  game->prepare();
+  EXPECT_EQ(game->mode(), 0);
 }
 
 TEST_F(MainGameTest, ResumingFromTheMenuGoesOnPlaying) {

@@ -13,6 +13,8 @@
 #include "platform/platform.h"
 #include "player/TGlobalSnd.h"
 #include "player/TOptions.h"
+#include "player/TProfile.h"
+#include "player/TProfileManager.h"
 #include "support/AppFixture.h"
 #include "support/TestScreenContext.h"
 
@@ -124,12 +126,46 @@ TEST_F(OptionsDialogTest, TheScreenButtonShowsTheModeAndSwitchesIt) {
     EXPECT_FALSE(dialog->Gui->getItem("on")->_v);
     EXPECT_TRUE(dialog->Gui->getItem("off")->_v);
   };
-  dialog->clickAt(40, 400, 428);  // ok
+  dialog->clickAt(40, 400, 505);  // ok
   dialog->mainLoop(&behind);
   EXPECT_EQ(dialog->fullScreen, 0);
   EXPECT_TRUE(platform::GraphicsOpen());
   EXPECT_NE(testsupport::ReadFile(TOptions::settingsFile()).find("fullScreen = 0"),
             std::string::npos);
+}
+
+TEST_F(OptionsDialogTest, ThePlayersModeHasARowOnlyWithAPlayerAndItsButtonSwitchesIt) {
+  TProfileManager& profiles = App::get().profiles();
+  ScriptedOptions withPlayers(App::get(), App::get().globalSnd(), profiles);
+  withPlayers.setup();
+  const auto shown = [&](const char* id) { return withPlayers.Gui->getItem(id)->_v != 0; };
+  withPlayers.escapeAt(10);
+  withPlayers.script[5] = [&] {
+    for (const char* id : {"modeLabel", "modeNote", "relaxed", "timed"})
+      EXPECT_FALSE(shown(id)) << id << " without a player";
+  };
+  withPlayers.mainLoop(&behind);
+
+  profiles.profile = std::make_shared<TProfile>(App::get());
+  profiles.profile->mode = 0;
+  withPlayers.script.clear();
+  withPlayers.frames = 0;
+  withPlayers.script[24] = [&] {
+    EXPECT_TRUE(shown("modeLabel"));
+    EXPECT_TRUE(shown("timed"));
+    EXPECT_FALSE(shown("relaxed"));
+  };
+  withPlayers.clickAt(25, 460, 421);
+  withPlayers.script[28] = [&] {
+    EXPECT_EQ(profiles.profile->mode, 1);
+    EXPECT_TRUE(shown("relaxed"));
+    EXPECT_FALSE(shown("timed"));
+  };
+  withPlayers.clickAt(40, 460, 421);  // and back
+  withPlayers.escapeAt(50);
+  withPlayers.mainLoop(&behind);
+  EXPECT_EQ(profiles.profile->mode, 0);
+  profiles.profile = nullptr;
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ class ScriptedDialogs : public IProfileDialogs {
   std::deque<std::string> names;
   int confirm = 1;
   int asked = 0;
+  int lastNoCancel = -1;
   std::string askName(TEkran*, const std::function<void()>&, const std::string&, const std::string&,
-                      int) override {
+                      int noCancel) override {
     ++asked;
+    lastNoCancel = noCancel;
     if (names.empty()) return "//";
     std::string name = names.front();
     names.pop_front();
@@ -93,6 +95,8 @@ class ProfileFixture : public ::testing::Test, public ProfileServices {
     EXPECT_EQ(p->all.size(), 1u);
   }
   const TShopCatalogue& products() override { return shopCatalogue; }
+  int tutorialHintCount() override { return hintCount; }
+  int hintCount = 0;
 
   testsupport::TempDir dir;
   testsupport::TestScreenContext context;

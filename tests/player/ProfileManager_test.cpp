@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -190,6 +191,11 @@ TEST_F(ProfileManagerTest, RenameKeepsThePlayersProgressAndCancelKeepsTheOldName
   m->saveAll();
 
   m->prepare();
+  dialogs.names = {};  // the name entry cancelled (its button or Escape)
+  m->goRENAME();
+  EXPECT_EQ(dialogs.lastNoCancel, 0) << "renaming can be cancelled";
+  EXPECT_EQ(m->_profilesList[0]->name, "Ann");
+
   dialogs.names = {"Anna"};
   m->goRENAME();
   m->goCANCEL();
@@ -206,24 +212,41 @@ TEST_F(ProfileManagerTest, RenameKeepsThePlayersProgressAndCancelKeepsTheOldName
   EXPECT_EQ(next->profile->stars, 77);  // still read from the folder made for Ann
 }
 
-TEST_F(ProfileManagerTest, ColoursTellTheRowsApart) {
+TEST_F(ProfileManagerTest, ColoursTellTheRowsApartAndReadOnTheDialog) {
   auto m = start();
   addPlayers(*m, {"Ann", "Bob", "Cid"});
   m->prepare();
   const TProfileData* picked = m->_profile.get();
   const TProfileData* other = m->_profilesList[0].get();
+  std::vector<TProfileManager::Colour> seen;
+  auto colourOf = [&](const TProfileData* row) {
+    const auto c = m->rowColour(row);
+    // Contrast with the dialog's night blue (11, 22, 51): at least 7 to 1.
+    auto lum = [](int r, int g, int b) {
+      auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    EXPECT_GE((lum(c.r, c.g, c.b) + 0.05) / (lum(11, 22, 51) + 0.05), 7.0)
+        << c.r << " " << c.g << " " << c.b;
+    for (const auto& s : seen)
+      EXPECT_FALSE(s.r == c.r && s.g == c.g && s.b == c.b) << "two states share a colour";
+    seen.push_back(c);
+  };
   m->clicked = nullptr;
-  EXPECT_EQ(m->rowColour(picked).b, 250);  // the current player
+  colourOf(picked);  // the current player
   m->clicked = m->_profile;
-  EXPECT_EQ(m->rowColour(picked).r, 255);  // current and chosen
+  colourOf(picked);  // current and chosen
   m->over = m->_profilesList[0];
-  EXPECT_EQ(m->rowColour(other).g, 255);  // under the pointer only: white
-  EXPECT_EQ(m->rowColour(other).b, 255);
+  colourOf(other);  // under the pointer only
   m->clicked = m->over;
-  EXPECT_EQ(m->rowColour(other).b, 0);  // under the pointer and chosen: yellow
+  colourOf(other);  // under the pointer and chosen
   m->over = nullptr;
-  EXPECT_EQ(m->rowColour(other).r, 0);  // chosen only: green
-  EXPECT_EQ(m->rowColour(m->_profilesList[1].get()).r, 200);
+  colourOf(other);                      // chosen only
+  colourOf(m->_profilesList[1].get());  // any other
+  EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST_F(ProfileManagerTest, NewPlayerStaysOnTheListWhenTheDialogIsCancelled) {

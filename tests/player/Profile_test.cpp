@@ -48,6 +48,18 @@ TEST_F(ProfileTest, IdSpellsTheUpperCasedNameInCodeUnits) {
   EXPECT_EQ(platform::FileType(profilesFolder + "65-78-78-"), 2);
 }
 
+TEST_F(ProfileTest, EveryHintOfTheTutorialHasItsLineDoneOrNot) {
+  hintCount = 4;
+  auto profile = freshProfile("Ann");
+  profile->hintsDone = {0, 1};
+  ASSERT_TRUE(profile->save());
+  const std::string saved = ReadFile(profile->url);
+  for (const char* line : {"hint1 = 0\n", "hint2 = 1\n", "hint3 = 0\n", "hint4 = 0\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
+  EXPECT_EQ(saved.find("hint5"), std::string::npos) << saved;
+  EXPECT_EQ(reload(*profile)->hintsDone, (std::vector<int>{0, 1, 0, 0}));
+}
+
 TEST_F(ProfileTest, SavedProfileReadsBackWithItsLevelAndEveryKindOfDecoration) {
   auto profile = freshProfile("Ann");
   profile->QUEST_startNew();

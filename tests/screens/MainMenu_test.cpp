@@ -204,7 +204,7 @@ TEST_F(MainMenuTest, QuestChoices) {
   };
   const Case cases[] = {
       {"a new quest, Enter: relaxed", false, 0, platform::key::ENTER, "NEW-QUEST", 1},
-      {"a new quest, Escape: timed", false, 1, platform::key::ESCAPE, "NEW-QUEST", 0},
+      {"a new quest, the timed button", false, 1, -1, "NEW-QUEST", 0},
       {"a quest to resume keeps its mode", true, 1, 0, "RESUME-QUEST", 1},
   };
   for (const Case& c : cases) {
@@ -213,10 +213,17 @@ TEST_F(MainMenuTest, QuestChoices) {
     if (c.resumable) player.questLevel = std::make_shared<TLevel>(nullptr);
     pickMode->opened = 0;
     pickMode->script = {};
-    if (c.answerKey) pickMode->script.keyAt(10, c.answerKey);
+    if (c.answerKey > 0) pickMode->script.keyAt(10, c.answerKey);
+    if (c.answerKey < 0) {
+      auto timed = pickMode->gui->getItem("timed");
+      ASSERT_TRUE(timed && timed->dim);
+      pickMode->script.clickAt(10, timed->dim->x + timed->dim->w / 2,
+                               timed->dim->y + timed->dim->h / 2);
+    }
     menu->script = {};
     menu->clickButton(kMenuIn, "PLAYQUEST");
     EXPECT_EQ(runMenu(), c.result) << c.what;
+    platform::InjectMouseButton(1, false);  // the question closed on the press
     EXPECT_EQ(player.mode, c.modeAfter) << c.what;
     EXPECT_EQ(pickMode->opened, c.answerKey ? 1 : 0) << c.what;
     if (c.answerKey) {
@@ -225,6 +232,23 @@ TEST_F(MainMenuTest, QuestChoices) {
     }
     EXPECT_TRUE(menu->fadedOut()) << c.what;
   }
+}
+
+TEST_F(MainMenuTest, EscapeOnTheModeQuestionGoesBackToTheMenuWithoutChoosing) {
+  TProfile& player = givePlayer("Ivy");
+  player.mode = 1;
+  pickMode->script = {};
+  pickMode->script.keyAt(10, platform::key::ESCAPE);
+  menu->script = {};
+  menu->clickButton(kMenuIn, "PLAYQUEST");
+  // The question closed on the key going down; it comes up in the menu, then the menu's own
+  // Escape.
+  menu->script.at(kMenuIn + 20, [] { platform::InjectKey(platform::key::ESCAPE, false); });
+  menu->script.keyAt(kMenuIn + 30, platform::key::ESCAPE);
+  EXPECT_EQ(runMenu(), "END");
+  EXPECT_EQ(pickMode->opened, 1);
+  EXPECT_EQ(player.mode, 1);
+  EXPECT_EQ(log.find("PICKED MODE"), std::string::npos) << log;
 }
 
 TEST_F(MainMenuTest, PickModeAnswers) {
@@ -241,10 +265,11 @@ TEST_F(MainMenuTest, PickModeAnswers) {
     };
   };
   const Case cases[] = {
-      {"Enter is yes", [](InputScript& s) { s.keyAt(5, platform::key::ENTER); }, 1},
-      {"Escape is no", [](InputScript& s) { s.keyAt(5, platform::key::ESCAPE); }, 0},
-      {"the yes button", click("yes"), 1},
-      {"the no button", click("no"), 0},
+      {"Enter is relaxed", [](InputScript& s) { s.keyAt(5, platform::key::ENTER); }, 1},
+      {"Escape is no answer", [](InputScript& s) { s.keyAt(5, platform::key::ESCAPE); },
+       TPickMode::kBack},
+      {"the relaxed button", click("relaxed"), 1},
+      {"the timed button", click("timed"), 0},
   };
   for (const Case& c : cases) {
     pickMode->script = {};

@@ -133,12 +133,47 @@ TEST_F(OverlayMenusTest, TheMenuAnswersItsButtonsAndEscapeResumes) {
   }
 }
 
+// The screen a menu runs over, counting how often it is drawn.
+class CountingScreen : public TEkran {
+ public:
+  using TEkran::TEkran;
+  int draws = 0;
+  void draw() override { ++draws; }
+};
+
+TEST_F(OverlayMenusTest, OverAnotherScreenTheMenuLeavesOutTheRestartAndKeepsItMoving) {
+  CountingScreen tree(App::get());
+  int updates = 0;
+  // Button centres over the tree screen: RESUME, OPTIONS and MAINMENU, no RESTART.
+  const struct {
+    const char* how;
+    int y;  // 0: Escape
+    const char* result;
+  } cases[] = {{"Escape", 0, "RESUME"}, {"RESUME", 282, "RESUME"}, {"MAINMENU", 410, "MAIN-MENU"}};
+  for (const auto& c : cases) {
+    menu->script = InputScript();
+    if (c.y)
+      menu->script.clickAt(30, 400, c.y);
+    else
+      menu->script.escapeAt(30);
+    tree.draws = updates = 0;
+    EXPECT_EQ(menu->pauseOver(tree, [&updates] { ++updates; }), c.result) << c.how;
+    EXPECT_EQ(updates, menu->script.frames) << c.how << ": the screen moves behind";
+    EXPECT_EQ(tree.draws, menu->script.frames) << c.how << ": and is drawn behind";
+    EXPECT_FALSE(menu->Gui->getItem("RESTART") == nullptr) << "the level's menu is back";
+  }
+  // Over a level again, the menu has its restart.
+  menu->script = InputScript();
+  menu->script.clickAt(30, 400, kRestartY);
+  EXPECT_EQ(menu->mainLoop(), "RESTART");
+}
+
 TEST_F(OverlayMenusTest, OptionsOpenOverTheMenuAndGoBackToIt) {
   App::get().options().musicVol = 5;
   menu->script.clickAt(30, 400, kOptionsY);
   // In the dialog: the eighth music lamp, then OK.
   menu->script.clickAt(60, int(TOptions::lampX(8)), int(TOptions::lampY(0)));
-  menu->script.clickAt(70, 400, 428);
+  menu->script.clickAt(70, 400, 505);
   menu->script.escapeAt(120);  // back in the menu, which is still open
   EXPECT_EQ(menu->mainLoop(), "RESUME");
   EXPECT_GT(menu->script.frames, 130) << "the menu stayed open after the dialog";

@@ -14,6 +14,7 @@
 #include "effects/TFlyText.h"
 #include "match3/TLevel.h"
 #include "match3/TMainGame.h"
+#include "match3/TZestaw.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "player/TProfile.h"
@@ -66,6 +67,7 @@ class WinScreenTest : public testsupport::AppFixture {
     game.gwiazdkiZebrane = stars;
     game.punktyZebrane = points;
     game.level->czas = secondsLeft;
+    game.setStartData();  // the level begins in the player's mode
   }
   // The characters that land on the row at y, read from left to right.
   static std::string row(int y) {
@@ -129,6 +131,19 @@ TEST_F(WinScreenTest, EachOpeningPaysOnceAndAnEarlyClickSendsEveryLetterBack) {
   EXPECT_EQ(states, std::set<std::string>{"BACK"});
   EXPECT_EQ(screen().dFade, 0.0f);
   EXPECT_EQ(flyTexts.size(), letters);
+}
+
+TEST_F(WinScreenTest, OnlyTheLastLevelOfASetIsCelebrated) {
+  auto set = std::make_shared<TZestaw>();
+  set->levels.resize(3);
+  profile().zestawQuest = set;
+  profile().nrZestawuQuest = 2;
+  for (int level : {1, 2, 3}) {
+    profile().nrLeveluQuest = level;
+    won(0, 1, 0, 0);
+    screen().prepare();
+    EXPECT_EQ(screen().completedSet(), level == 3 ? 2 : 0) << level;
+  }
 }
 
 }  // namespace

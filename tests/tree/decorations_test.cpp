@@ -124,10 +124,13 @@ TEST_F(DecorationTest, ChainReportsThePointerOnItsLinksAndNeverSwings) {
   pointAt(175, 100);
   testing::internal::CaptureStdout();
   EXPECT_EQ(frame(*chain), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "OVER\n");
+  EXPECT_EQ(frame(*chain), 1);  // still there: said once
   EXPECT_FLOAT_EQ(chain->per, 0);
   pointAt(137, 60);
   EXPECT_EQ(frame(*chain), 0);
+  pointAt(175, 100);
+  EXPECT_EQ(frame(*chain), 1);  // back again: said again
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "OVER\nOVER\n");
 }
 
 TEST_F(DecorationTest, DecorationWithoutAProductIsHarmless) {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "support/TestScreenContext.h"
 #include "tree/DecorationFactory.h"
+#include "tree/ITreeMenu.h"
 #include "tree/ITreeProfile.h"
 #include "tree/ITreeSounds.h"
 #include "tree/TDekorData.h"
@@ -41,6 +42,17 @@ class CountingSounds : public ITreeSounds {
   void playMyMusic(const std::string&) override {}
 };
 
+// The pause menu, answering what the test says.
+class ScriptedMenu : public ITreeMenu {
+ public:
+  std::string answer = "RESUME";
+  int opened = 0;
+  std::string pauseMenu(TTreeScreen&) override {
+    ++opened;
+    return answer;
+  }
+};
+
 class TreeScreenTest : public ::testing::Test, public TreeScreenContext {
  protected:
   void SetUp() override {
@@ -62,6 +74,14 @@ class TreeScreenTest : public ::testing::Test, public TreeScreenContext {
   TShopCatalogue& shop() override { return catalogue; }
   ITreeProfile& treeProfile() override { return profile; }
   ITreeSounds& treeSounds() override { return sounds; }
+  ITreeMenu& treeMenu() override { return menu; }
+
+  // A frame with the left button held (or let go) at (x, y): a drag.
+  void dragFrame(int x, int y, bool down, bool pressed = false) {
+    context.pointer.leftDown = down;
+    frame(x, y, pressed);
+    context.pointer.leftDown = 0;
+  }
 
   // One frame of the screen's shop and hand with the pointer at (x, y).
   void frame(int x, int y, bool left = false, bool right = false) {
@@ -97,6 +117,7 @@ class TreeScreenTest : public ::testing::Test, public TreeScreenContext {
   TShopCatalogue catalogue{stage};
   FakeProfile profile;
   CountingSounds sounds;
+  ScriptedMenu menu;
   TTreeScreen screen{context, *this};
 
  private:
@@ -371,6 +392,76 @@ TEST_F(TreeScreenTest, NothingOfAHiddenShopCanBeTaken) {
   EXPECT_FALSE(screen.over);
   EXPECT_FALSE(screen.picked);
   EXPECT_EQ(profile.starCount, 100);
+}
+
+// Press on a product or a hung decoration, let go over the tree: hung (or moved) there, as a
+// second click would. A press let go where it was taken is a click: the hand keeps it.
+TEST_F(TreeScreenTest, DraggingHangsAndMovesWhatAClickWould) {
+  choose(0);
+  slidePanel();
+  dragFrame(50, 127, true, true);  // pressed on the first bauble
+  ASSERT_EQ(screen.picked, product(0, 0));
+  dragFrame(52, 128, false);  // let go at once: a click
+  EXPECT_EQ(screen.picked, product(0, 0));
+  EXPECT_TRUE(profile.tree.empty());
+  frame(300, 300, false, true);  // a right click empties the hand
+
+  slidePanel();
+  dragFrame(50, 127, true, true);
+  dragFrame(200, 250, true);
+  dragFrame(20, 20, false);  // let go off the tree: still in the hand, nothing paid
+  EXPECT_EQ(screen.picked, product(0, 0));
+  EXPECT_EQ(profile.starCount, 100);
+  frame(300, 300, false, true);  // a right click empties the hand
+
+  slidePanel();
+  dragFrame(50, 127, true, true);
+  dragFrame(300, 300, true);
+  dragFrame(kTreeX, kTreeY, false);  // let go on the tree
+  EXPECT_FALSE(screen.picked);
+  ASSERT_EQ(profile.tree.size(), 1u);
+  EXPECT_FLOAT_EQ(profile.tree[0]->x, float(kTreeX));
+  EXPECT_EQ(profile.starCount, 100 - product(0, 0)->cena);
+
+  // The hung bauble pressed, dragged and let go further down: moved there.
+  context.pointer.leftDown = 1;
+  screen.pickObjectFromTree(profile.tree[0]);
+  dragFrame(kTreeX + 10, kTreeY + 30, true);
+  dragFrame(kTreeX + 20, kTreeY + 40, false);
+  EXPECT_FALSE(screen.pickedOb);
+  EXPECT_FLOAT_EQ(profile.tree[0]->x, float(kTreeX + 20));
+  EXPECT_FLOAT_EQ(profile.tree[0]->y, float(kTreeY + 40));
+
+  // A chain dragged onto the tree: the drop is its first end; the second is a click.
+  const auto chain = catalogue.catalogueLancuchy.front();
+  context.pointer.leftDown = 1;
+  screen.pickProduct(chain);
+  dragFrame(kTreeX - 40, kTreeY, false);
+  EXPECT_EQ(screen.chainStep, 0);
+  EXPECT_EQ(profile.tree.size(), 1u);
+  frame(kTreeX + 40, kTreeY, true);
+  EXPECT_EQ(profile.tree.size(), 2u);
+}
+
+TEST_F(TreeScreenTest, EscapeOpensThePauseMenuWhichCanLeaveForTheMainMenu) {
+  menu.answer = "RESUME";
+  platform::InjectKey(platform::key::ESCAPE, true);
+  platform::InjectKey(platform::key::ESCAPE, false);
+  screen._controlKEYBOARD();
+  EXPECT_EQ(menu.opened, 1);
+  EXPECT_FALSE(screen.leaving());
+  EXPECT_EQ(profile.saves, 0);
+
+  menu.answer = "MAIN-MENU";
+  screen.goMenu();
+  EXPECT_EQ(menu.opened, 2);
+  EXPECT_TRUE(screen.leaving());
+  EXPECT_EQ(screen.wynik, "MAIN-MENU");
+  EXPECT_EQ(profile.saves, 1);
+  for (int i = 0; i < 200 && screen.dFade < 1.0f; ++i) frame(300, 300);
+  EXPECT_EQ(screen.dFade, 1.0f);
+  screen.goMenu();  // on the way out the menu does not open again
+  EXPECT_EQ(menu.opened, 2);
 }
 
 TEST_F(TreeScreenTest, LeavingSavesTheProfileAndFadesOut) {

@@ -38,12 +38,6 @@ void makeButtons(assetgen::Output& out) {
 }
 ASSETGEN_REGISTER("main menu buttons", makeButtons);
 
-void makePickModeButtons(assetgen::Output& out) {
-  savePillSheet(out, "gfx/gui/pickMode/yes.png", 180, 54, PillColor::Red, 4, "YES");
-  savePillSheet(out, "gfx/gui/pickMode/no.png", 180, 54, PillColor::Blue, 4, "NO");
-}
-ASSETGEN_REGISTER("pick mode buttons", makePickModeButtons);
-
 // Frost grown in from the edges: tiny six-armed crystals and specks, denser near the rim.
 void frost(Canvas& c, assetgen::Rng& rng, const assetgen::PathFn& clip, int count, double depth) {
   cairo_t* cr = c.cr();

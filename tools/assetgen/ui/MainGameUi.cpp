@@ -22,6 +22,7 @@ constexpr double kBodyBottom = 44;
 constexpr double kSlotX[4] = {111, 287, 464, 624};
 const char* const kCaptions[4] = {"TIME", "POINTS", "STARS", "LEVEL"};
 constexpr double kSlotHalfWidth = 64;
+constexpr double kLevelSlotHalfWidth = 76;  // "Set 2 · Level 3"
 constexpr double kSlotTop = 5, kSlotHeight = 24;
 
 void clockIcon(Canvas& c, double x, double y) {
@@ -150,7 +151,8 @@ void snowEdge(Canvas& c) {
 
 void slot(Canvas& c, double cx, int index) {
   cairo_t* cr = c.cr();
-  double x = cx - kSlotHalfWidth, w = 2 * kSlotHalfWidth;
+  const double half = index == 3 ? kLevelSlotHalfWidth : kSlotHalfWidth;
+  double x = cx - half, w = 2 * half;
   auto pill = [&](cairo_t* t) {
     Canvas::roundedRect(t, x, kSlotTop, w, kSlotHeight, kSlotHeight / 2);
   };
@@ -235,13 +237,19 @@ void holly(Canvas& c, double x, double y) {
   }
 }
 
-void makeTopBar(assetgen::Output& out) {
+// A relaxed level has no clock, so its bar has no time slot.
+void topBar(assetgen::Output& out, const char* path, bool withClock) {
   Canvas c(kBarWidth, kBarHeight);
   barBody(c);
-  for (int i = 0; i < 4; ++i) slot(c, kSlotX[i], i);
+  for (int i = withClock ? 0 : 1; i < 4; ++i) slot(c, kSlotX[i], i);
   holly(c, 22, 20);
   snowEdge(c);
-  out.savePng("gfx/gui/mainGame/top.png", c);
+  out.savePng(path, c);
+}
+
+void makeTopBar(assetgen::Output& out) {
+  topBar(out, "gfx/gui/mainGame/top.png", true);
+  topBar(out, "gfx/gui/mainGame/top_relaxed.png", false);
 }
 ASSETGEN_REGISTER("top bar", makeTopBar);
 
