@@ -234,8 +234,13 @@ void TTreeScreen::_updateEnviroment() {
 
 void TTreeScreen::_updateSmoke() {
   if (platform::MilliSecs() > smokeTime) {
-    addSmokeParticle(kChimneyX + platform::Rand(-6, 6), kChimneyY + platform::Rand(-6, 6),
-                     &smokeList);
+    const auto puff = addSmokeParticle(kChimneyX + platform::Rand(-6, 6),
+                                       kChimneyY + platform::Rand(-6, 6), &smokeList);
+    // Grey smoke reads as soot against the bright day sky: by day the same puff is near white.
+    if (puff && gfx == gfxDay) {
+      const int grey = 215 + (puff->rgb.r - 100) * 3 / 5;
+      puff->rgb = {grey, grey, grey};
+    }
     smokeTime = platform::MilliSecs() + kSmokeEveryMs;
   }
   updateParticles(&smokeList);

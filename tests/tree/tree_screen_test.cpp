@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "datafile/AssetNames.h"
+#include "effects/TParticle.h"
 #include "platform/files.h"
 #include "support/TestScreenContext.h"
 #include "tree/DecorationFactory.h"
@@ -360,6 +361,19 @@ TEST_F(TreeScreenTest, DayTreeBeforeEveryFourthLevel) {
     screen.prepare();
     EXPECT_EQ(screen.gfx == screen.gfxDay, day);
     EXPECT_EQ(stage.layers().images()[0], day ? screen.choinkaDay[0] : screen.choinkaNight[0]);
+    // The chimney smoke is pale against the day sky and grey against the night.
+    screen.smokeList.clear();
+    screen.smokeTime = -1;
+    screen._updateSmoke();
+    ASSERT_FALSE(screen.smokeList.empty());
+    screen.smokeList.forEach([day = day](TParticle& puff) {
+      EXPECT_EQ(puff.rgb.r, puff.rgb.b);
+      if (day) {
+        EXPECT_GE(puff.rgb.r, 215);
+      } else {
+        EXPECT_LE(puff.rgb.r, 150);
+      }
+    });
   }
 }
 
