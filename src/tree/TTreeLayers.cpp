@@ -16,7 +16,7 @@ std::array<platform::Image, TTreeLayers::kLayers> TTreeLayers::loadImages(const 
 }
 
 int TTreeLayers::layerAt(int x, int y) const {
-  for (int n = kLayers - 1; n >= 0; --n)
+  for (int n = 0; n < kLayers; ++n)
     if (covers(n, x, y)) return n;
   return kLayers - 1;
 }

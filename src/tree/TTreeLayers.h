@@ -1,6 +1,6 @@
-// The tree is five layer pictures drawn back to front (layer 4 first, layer 0 last); a
-// decoration hangs in the rearmost layer under its hanging point, so the layers in front of
-// that one may cover it.
+// The tree is five layer pictures drawn back to front (layer 4 first, layer 0 last). Each
+// layer is a whole tier, so the sky never shows between tiers as they sway; a decoration hangs
+// in the layer the player sees at its hanging point, the frontmost one covering it.
 #pragma once
 
 #include <array>
@@ -24,7 +24,7 @@ class TTreeLayers {
 
   // Whether layer n, drawn at its place at scale 1, covers the screen pixel (x, y).
   bool covers(int n, int x, int y) const;
-  // The rearmost layer whose picture covers the point; 4 when none does.
+  // The frontmost layer whose picture covers the point (the one seen there); 4 when none does.
   int layerAt(int x, int y) const;
 
  private:

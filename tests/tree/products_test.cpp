@@ -38,13 +38,15 @@ class ProductTest : public treetest::TreeFixture {
   }
 };
 
-TEST_F(ProductTest, HangsInTheRearmostTreeLayerUnderItsPoint) {
+TEST_F(ProductTest, HangsInTheTreeLayerSeenAtItsPoint) {
   struct Case {
     int x, y, layer;
   };
-  // Layer n covers y 80 + 30 n ... 119 + 30 n at x 350 ... 449.
-  for (Case c : {Case{400, 85, 0}, Case{400, 115, 1}, Case{400, 180, 3}, Case{449, 119, 1},
-                 Case{450, 100, 4}, Case{10, 10, 4}, Case{400, 590, 4}}) {
+  // Layer n covers y 80 + 30 n ... 119 + 30 n at x 350 ... 449; where two overlap, the one in
+  // front (the lower number) is the one seen.
+  for (Case c : {Case{400, 85, 0}, Case{400, 115, 0}, Case{400, 125, 1}, Case{400, 180, 3},
+                 Case{449, 119, 0}, Case{449, 120, 1}, Case{450, 100, 4}, Case{10, 10, 4},
+                 Case{400, 590, 4}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     auto bauble = product<TBombkaData>(10, 10, 5, 0);
     EXPECT_EQ(bauble->obliczWarstwe(c.x, c.y), c.layer);
