@@ -67,6 +67,13 @@ class InputScript {
     steps[frame] = [] { platform::InjectKey(platform::key::ESCAPE, true); };
     steps[frame + 1] = [] { platform::InjectKey(platform::key::ESCAPE, false); };
   }
+  // A menu choice: the button centred at (400, y), or Escape when y is 0.
+  void chooseAt(int frame, int y) {
+    if (y)
+      clickAt(frame, 400, y);
+    else
+      escapeAt(frame);
+  }
 };
 
 template <class Screen>
@@ -120,10 +127,7 @@ TEST_F(OverlayMenusTest, TheMenuAnswersItsButtonsAndEscapeResumes) {
                {"MAINMENU", kMainMenuY, "MAIN-MENU"}};
   for (const auto& c : cases) {
     menu->script = InputScript();
-    if (c.y)
-      menu->script.clickAt(30, 400, c.y);
-    else
-      menu->script.escapeAt(30);
+    menu->script.chooseAt(30, c.y);
     // A second choice while the menu fades cannot change the first.
     menu->script.clickAt(36, 400, c.y == kRestartY ? kMainMenuY : kRestartY);
     const int before = board->tileUpdates;
@@ -152,10 +156,7 @@ TEST_F(OverlayMenusTest, OverAnotherScreenTheMenuLeavesOutTheRestartAndKeepsItMo
   } cases[] = {{"Escape", 0, "RESUME"}, {"RESUME", 282, "RESUME"}, {"MAINMENU", 410, "MAIN-MENU"}};
   for (const auto& c : cases) {
     menu->script = InputScript();
-    if (c.y)
-      menu->script.clickAt(30, 400, c.y);
-    else
-      menu->script.escapeAt(30);
+    menu->script.chooseAt(30, c.y);
     tree.draws = updates = 0;
     EXPECT_EQ(menu->pauseOver(tree, [&updates] { ++updates; }), c.result) << c.how;
     EXPECT_EQ(updates, menu->script.frames) << c.how << ": the screen moves behind";
